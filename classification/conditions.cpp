@@ -1,0 +1,24 @@
+#include "classification/conditions.h"
+
+#include "platform/data/globals.h"
+#include "platform/runtime/text.h"
+#include "platform/services/gruv.h"
+
+namespace talverin {
+
+Sql ColumnOf(const QCL& row) { return ColumnName(Upper(Clip(OCHGCAMPO(row.CAMPO, ":", ".")))); }
+
+Sql RangeOf(const QCL& row) {
+  const Sql column = ColumnOf(row);
+  return Sql("? >= ? AND ? <= ?", column, Upper(Clip(row.DESDE)), column, Upper(Clip(row.HASTA)));
+}
+
+void AppendClassificationFilter(Sql& statement) {
+  for (const QCL& row : glo.QCL.Chosen()) statement.Append(" AND ?", RangeOf(row));
+}
+
+void AppendClassificationOrder(Sql& order) {
+  for (const QCL& row : glo.QCL.Chosen()) order.AddToList(ColumnOf(row));
+}
+
+}  // namespace talverin

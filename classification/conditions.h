@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/data/classification_queue.h"
+#include "platform/data/sql.h"
+
+/// The chosen rows of GLO:QCL as pieces of a statement.
+namespace talverin {
+
+/// The row's column as SQL names it: "SAC.CENTROCOSTO".
+Sql ColumnOf(const QCL& row);
+
+/// "SAC.AREA >= 'A' AND SAC.AREA <= 'B'", the bounds in upper case.
+Sql RangeOf(const QCL& row);
+
+/// " AND " and the range of each chosen row.
+void AppendClassificationFilter(Sql& statement);
+
+/// Adds the chosen columns to an order, the outermost first.
+void AppendClassificationOrder(Sql& order);
+
+}  // namespace talverin

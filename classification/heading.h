@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/tables.h"
+
+namespace talverin {
+
+/// A balance row's values of the chosen dimensions. The third party heads no group, and nor does an empty
+/// value.
+struct ClassificationHeading {
+  std::string ROMPTO;         ///< The break key: ",01,N".
+  std::string CLASIFICACION;  ///< " Ccosto : 01  Ventas Area : N  Norte".
+};
+
+/// A report that spells the department's caption its own way passes it.
+ClassificationHeading BuildClassificationHeading(const SAC& row, const char* department_caption = nullptr);
+
+/// The break key alone, which needs no reading.
+std::string ClassificationKey(const SAC& row);
+
+}  // namespace talverin

@@ -1,0 +1,41 @@
+#include "frame/dimensions.h"
+
+#include "platform/runtime/text.h"
+
+namespace talverin {
+namespace {
+
+constexpr Dimension kDimensions[] = {
+    {"Ubicacion", "Ubicaciones", " Ubicacion : ", "UBICACION", "UBICACION", &SAC::UBICACION, &MCH::UBICACION},
+    {"Tercero", "Terceros", nullptr, "IDTERCERO", "IDTERCERO", &SAC::IDTERCERO, &MCH::IDTERCERO},
+    {"Ccosto", "Ccosto", " Ccosto : ", "CCOSTO", "CENTROCOSTO", &SAC::CCOSTO, &MCH::CCOSTO},
+    {"Area", "Areas", " Area : ", "AREA", "AREA", &SAC::AREA, &MCH::AREA},
+    {"Depto", "Deptos", " Depto : ", "DPTO", "DEPTO", &SAC::DPTO, &MCH::DPTO},
+    {"Producto", "Productos", " Producto : ", "PRODUCTO", "PRODUCTO", &SAC::PRODUCTO, &MCH::PRODUCTO},
+    {"Grupo", "Grupos", " Grupo : ", "GRUPO", "GRUPO", &SAC::GRUPO, &MCH::GRUPO},
+    {"SubGrupo", "SubGrupos", " SubGrupo : ", "SUBGRUPO", "SUBGRUPO", &SAC::SUBGRUPO, &MCH::SUBGRUPO},
+    {"Seccion", "Secciones", " Seccion : ", "SECCION", "SECCION", &SAC::SECCION, &MCH::SECCION},
+    {"Sucursal", "Sucursales", " Sucursal : ", "SUCURSAL", "SUCURSAL", &SAC::SUCURSAL, &MCH::SUCURSAL},
+    {"Proyecto", "Proyectos", nullptr, "PROYECTO", "PROYECTO", &SAC::PROYECTO, &MCH::PROYECTO},
+};
+
+}  // namespace
+
+std::span<const Dimension> Dimensions() { return kDimensions; }
+
+const Dimension* FindDimension(std::string_view label) {
+  for (const Dimension& dimension : kDimensions) {
+    if (SameText(dimension.label, label) || SameText(dimension.plural, label)) return &dimension;
+  }
+  return nullptr;
+}
+
+const Dimension* FindDimensionOfColumn(std::string_view qualified_column) {
+  const std::string_view column = qualified_column.substr(qualified_column.find_first_of(".:") + 1);
+  for (const Dimension& dimension : kDimensions) {
+    if (SameText(dimension.column, column) || SameText(dimension.picker_column, column)) return &dimension;
+  }
+  return nullptr;
+}
+
+}  // namespace talverin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/data/tables.h"
+
+namespace talverin {
+
+/// Something that balances, movements and budgets are broken down by.
+struct Dimension {
+  bool IsThirdParty() const { return balance == &SAC::IDTERCERO; }
+
+  const char* label;
+  const char* plural;
+  const char* caption;        ///< In a break heading; null for a dimension that heads no group.
+  const char* column;         ///< In SAC, MCH and PGMD.
+  const char* picker_column;  ///< The same column as the classification pickers name it.
+  std::string SAC::*balance;
+  std::string MCH::*movement;
+};
+
+/// The nine that reference tables describe, the third party and the project.
+std::span<const Dimension> Dimensions();
+
+/// By label or plural, in any letter case; null when there is none.
+const Dimension* FindDimension(std::string_view label);
+
+/// By either column name, whatever table comes before it: "SAC.CENTROCOSTO", "MCH:ccosto".
+const Dimension* FindDimensionOfColumn(std::string_view qualified_column);
+
+}  // namespace talverin

@@ -1,0 +1,74 @@
+#include "frame/movements.h"
+
+#include <algorithm>
+
+#include "platform/data/globals.h"
+#include "platform/runtime/text.h"
+
+namespace talverin {
+namespace {
+
+Sql MovementsOfAccount() {
+  return Sql("FROM MCH WHERE MCH.COMPANIA = ? AND MCH.CUENTA = ? AND MCH.ANO = ? AND MCH.MES = ?", glo.CIAUSR,
+             sac.CUENTA, sac.ANO, sac.MES);
+}
+
+void AppendAgreement(Sql& movements, const Dimension& dimension) {
+  movements.Append(" AND MCH.? = ?", Sql::Trusted(dimension.column), sac.*dimension.balance);
+}
+
+// Where the account does not carry a dimension, its lines may have values that no balance row has. Those belong
+// to the row that has none.
+void AppendGroupAgreement(Sql& movements, const Dimension& dimension) {
+  if (!(sac.*dimension.balance).empty()) return AppendAgreement(movements, dimension);
+  const Sql column = Sql::Trusted(dimension.column);
+  movements.Append(
+      " AND MCH.? NOT IN (SELECT SAC.? FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ?"
+      " AND SAC.MES = ? AND SAC.? <> '')",
+      column, column, glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES, column);
+}
+
+}  // namespace
+
+Sides SidesOf(const MCH& line) {
+  return Clip(line.TIPO) == "DB" ? Sides{line.VALOR, {}} : Sides{{}, line.VALOR};
+}
+
+Sql MovementsOfBalanceRow() {
+  Sql movements = MovementsOfAccount();
+  for (const Dimension& dimension : Dimensions()) AppendAgreement(movements, dimension);
+  return movements;
+}
+
+std::optional<Sql> CarriedMovements::OfBalanceRow() {
+  if (account_ != sac.CUENTA) StartAccount();
+  Sql agreement;
+  for (const Dimension* dimension : carried_) AppendAgreement(agreement, *dimension);
+  for (const QCL& row : glo.QCL.Chosen()) {
+    const Dimension* chosen = glo.CLASIFICADO ? FindDimension(row.CLASIFICA) : nullptr;
+    if (chosen && std::count(carried_.begin(), carried_.end(), chosen) == 0)
+      AppendGroupAgreement(agreement, *chosen);
+  }
+  if (!listed_.insert(agreement.text()).second) return std::nullopt;
+  return MovementsOfAccount().Append("?", agreement);
+}
+
+void CarriedMovements::StartAccount() {
+  account_ = sac.CUENTA;
+  carried_.clear();
+  listed_.clear();
+  const Sql indices("SELECT * FROM CUI WHERE CUI.COMPANIA = ? AND CUI.CUENTA = ?", glo.CIAUSR, sac.CUENTA);
+  for (const CUI& index : Select<CUI>(indices)) {
+    if (const Dimension* dimension = FindDimension(index.INDICE)) carried_.push_back(dimension);
+  }
+}
+
+Rows ReadMovements(const Sql& movements, Refusal refusal) {
+  return SelectColumns(
+      Sql("SELECT MCH.MCPCNS,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.FECHACTABLE,MCH.IDTERCERO,MCH.DETALLE,"
+          "MCH.REFERENCIA1,MCH.N_CHEQUE,MCH.VALOR,MCH.TIPO ? ORDER BY MCH.REFERENCIA1",
+          movements),
+      refusal);
+}
+
+}  // namespace talverin

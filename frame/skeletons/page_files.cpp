@@ -1,0 +1,44 @@
+#include "frame/skeletons/page_files.h"
+
+#include <deque>
+
+#include "platform/data/globals.h"
+#include "platform/runtime/devices.h"
+#include "platform/runtime/text.h"
+#include "platform/services/output_services.h"
+
+namespace talverin {
+namespace {
+
+// No file takes its name until all are written, so a failure never leaves the pages of two runs under one
+// index.
+void WritePageFiles(const PageSpool& pages, const std::string& frame_line) {
+  const std::string base_name = Clip(qev.TMPFILE);
+  glo.NOMBREARCHIVO = base_name + ".wsy";
+  PendingFile index(glo.NOMBREARCHIVO);
+  index.Write(frame_line + "\n");
+
+  std::deque<PendingFile> images;
+  for (int page = 0; page < pages.count(); ++page) {
+    const std::string name = base_name + Picture("n03").Format(page + 1) + ".wmf";
+    PendingFile& image = images.emplace_back(name);
+    devices().WriteMetafile(pages.sheet(), pages.Load(page), image);
+    image.Close();
+    index.Write(name + "\n");
+  }
+  index.Close();
+  for (PendingFile& image : images) image.Commit();
+  index.Commit();
+}
+
+}  // namespace
+
+void CountPagesAndMail(PageSpool& pages, const std::string& frame_line) {
+  for (int page = 1; page <= pages.count(); ++page) CONTEOPAGINAS(pages, pages.count(), page);
+
+  const bool by_mail = SameText(qev.DESTINO, "Email");
+  if (by_mail || SameText(qev.DESTINO, "MetaFile")) WritePageFiles(pages, frame_line);
+  if (by_mail) O_ENVIARMAIL(qev.COMPANIA, glo.NOMBREARCHIVO, qev.PROCESO);
+}
+
+}  // namespace talverin

@@ -1,0 +1,53 @@
+#include "frame/skeletons/page_header.h"
+
+#include "platform/data/fetch.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/text.h"
+
+namespace talverin {
+namespace {
+
+constexpr int kSideWidth = 1400;
+constexpr int kSmallPrint = 7;
+constexpr std::size_t kFixedRows = 5;
+
+}  // namespace
+
+Layout LayoutWithHeader(PageHeader header, Source page_number) {
+  const Span left{0, kSideWidth};
+  const Span right{header.width - kSideWidth, kSideWidth};
+  const Span middle = left.Next(0).UpTo(right);
+  const auto aside = [](Source text, Span span) {
+    return Show(std::move(text), "s", span).Size(kSmallPrint).Shrinking();
+  };
+
+  std::vector<Row> rows(std::max(kFixedRows, 2 + header.subtitles.size()), Row{});
+  rows[3].cells.push_back(aside("Sistema - Talverin", left));
+  rows[4].cells.push_back(aside(std::move(header.reference), left));
+
+  rows[0].cells.push_back(Caption(Clip(header.company), middle).Centered().Size(10));
+  rows[1].cells.push_back(Caption(Clip(header.title), middle).Centered().Size(12));
+  for (std::size_t line = 0; line < header.subtitles.size(); ++line) {
+    rows[2 + line].cells.push_back(Caption(header.subtitles[line], middle).Bold(false).Centered().Size(9));
+  }
+
+  rows[0].cells.push_back(aside(Phrase({"Pagina ", std::move(page_number)}), right).Right());
+  rows[1].cells.push_back(aside(Phrase({"Fecha : ", Formatted(glo.FECHA, "d6.")}), right).Right());
+  rows[2].cells.push_back(aside(Phrase({"Hora : ", Formatted(glo.HORA, "t4.")}), right).Right());
+  rows[3].cells.push_back(aside(Formatted(glo.USUARIO, "s12"), right).Right());
+
+  for (Row& captions : header.captions) rows.push_back(std::move(captions).Boxed().SpaceAbove(30));
+  return {.title = header.title, .width = header.width, .page_header = Band(std::move(rows)), .logo = left};
+}
+
+std::string SetCompanyHeader(const char* check_digit_separator) {
+  if (!Read(epr, {glo.CIAUSR})) return "";
+  const std::string line = Clip(epr.NOMBRE) + "  " + Clip(epr.NIT);
+  return check_digit_separator ? line + check_digit_separator + Clip(epr.DIGITO) : line;
+}
+
+Source PeriodLine() { return Phrase({"Período ", glo.ANO, " ", glo.MES}); }
+
+Source MonthLine() { return Phrase({"Fecha : ", glo.DESCRIMES, " de ", glo.ANO}); }
+
+}  // namespace talverin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/library.h"
+#include "frame/skeletons/code_source.h"
+#include "frame/skeletons/procedure_frame.h"
+#include "platform/data/globals.h"
+
+namespace talverin {
+
+/// Every window of the library. A subclass declares its controls in its constructor and changes no global
+/// before Init, since the user's right is checked in between.
+class ParameterWindow : public WindowManager {
+ public:
+  /// The title is the one that the procedure is listed with.
+  explicit ParameterWindow(const std::string& procedure);
+
+  /// The whole life of the window; its answer is left in GLOBALRESPONSE.
+  void Run();
+
+  void TakeKey(Key key) override;
+
+  /// Runs a lookup over a primed record; true when a row was chosen. A user with none of the four rights can
+  /// only look, unless the call is direct.
+  bool RunWindowLookup(void (*lookup)(), bool direct = false);
+
+  /// Accepts an empty or a known code, and opens the lookup for any other. False when that is cancelled, and
+  /// then the focus goes back to the entry.
+  bool LookupOnAccept(Control& entry, const CodeSource& source);
+
+  /// What a "..." button does; true when the field took a code.
+  bool LookUp(Field field, const CodeSource& source);
+
+  /// Says why the report cannot run, and moves the focus. Always false, for `return Refuse(...)`.
+  bool Refuse(std::string text, Control& focus, std::string caption = "");
+
+ protected:
+  virtual void Init() {}
+  virtual void Kill() {}
+
+  /// The controls that security can lock, in the order that the security definer lists them.
+  void Secure(std::vector<std::string> control_names) { QEVQUEUECTL = std::move(control_names); }
+
+  /// The default button and the close button, with their usual icons.
+  Control& AddReportButton(std::string name, std::string text, std::function<void()> run_report);
+  Control& AddExitButton(std::string text) { return AddCloseButton("?Close", std::move(text), "Exits.ico"); }
+
+  /// Empties GLO:QCL and, when "Clasificado ?" is ticked, runs the picker. False when the report must not run.
+  bool AskClassification(void (*picker)(), Control& focus);
+
+  /// Runs the picker on GLO:QCL as it stands. When it is cancelled, empties the queue, says so and answers
+  /// false.
+  bool RunPicker(void (*picker)(), Control& focus, std::string caption = "Cancelado en Clasificación");
+
+  Request request() const { return frame_.request(); }
+
+ private:
+  void DefineProcedureSecurity();
+
+  ProcedureFrame frame_;
+  std::vector<std::string> QEVQUEUECTL;
+};
+
+void Clear(const Fields& fields);
+bool AnyEmpty(const Fields& fields);
+
+}  // namespace talverin

@@ -1,0 +1,20 @@
+#include "frame/skeletons/progress_meter.h"
+
+#include <algorithm>
+
+namespace talverin {
+
+void ProgressMeter::Expect(int rows) {
+  total_ = rows;
+  done_ = 0;
+}
+
+void ProgressMeter::Service() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next_repaint_) return;
+  next_repaint_ = now + std::chrono::milliseconds(50);
+  const long long percent = total_ > 0 ? std::min(done_ * 100 / total_, 100LL) : 0;
+  if (!window_->Show(static_cast<int>(percent), item_)) throw ReportCancelled{};
+}
+
+}  // namespace talverin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+
+/// Thrown out of a report's loops when the user presses the progress window's cancel button.
+struct ReportCancelled {};
+
+/// Counts rows, and repaints the progress window no more often than the eye can follow.
+class ProgressMeter {
+ public:
+  void Open(const ProgressWindow& window) { window_ = screen().OpenProgress(window); }
+  void Close() { window_.reset(); }
+
+  /// Starts counting anew.
+  void Expect(int rows);
+
+  void CountRow() { ++done_; }
+  void SetItem(const std::string& item) { item_ = item; }
+  void Service();
+
+ private:
+  std::unique_ptr<Progress> window_;
+  std::string item_;
+  long long done_ = 0;
+  long long total_ = 0;
+  std::chrono::steady_clock::time_point next_repaint_;
+};
+
+}  // namespace talverin

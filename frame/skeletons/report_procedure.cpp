@@ -1,0 +1,148 @@
+#include "frame/skeletons/report_procedure.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "frame/skeletons/page_files.h"
+#include "platform/data/fetch.h"
+#include "platform/runtime/devices.h"
+#include "platform/runtime/text.h"
+#include "platform/services/output_services.h"
+
+namespace talverin {
+namespace {
+
+constexpr int kSmallestFont = 4, kLargestFont = 24;
+
+bool PrintsIntoFile() { return Clip(qev.DESTINO) == "Disco"; }
+
+Sheet ChosenSheet(const Layout& layout) {
+  std::error_code unreadable;
+  const std::string logo = Clip(qev.LOGO);
+  return {.title = layout.title,
+          .landscape = qev.LANDSCAPE || layout.width > kPortraitWidth,
+          .logo = std::filesystem::is_regular_file(logo, unreadable) ? logo : "",
+          .typeface = qev.SLCFONT ? Clip(qev.TYPEFACE) : "",
+          .color = qev.SLCFONT ? qev.FONTCOLOR : 0};
+}
+
+std::optional<TextStyle> ChosenFont() {
+  if (!qev.SLCFONT) return std::nullopt;
+  const int size = qev.FONTSIZE > 0 ? std::clamp(qev.FONTSIZE, kSmallestFont, kLargestFont) : TextStyle().size;
+  return TextStyle{.size = static_cast<std::uint8_t>(size),
+                   .bold = (qev.FONTSTYLE & qev.kBold) != 0,
+                   .italic = (qev.FONTSTYLE & qev.kItalic) != 0};
+}
+
+PrintJob ChosenPrintJob() {
+  const int copies = std::max(qev.NCOPIAS, 1);
+  if (PrintsIntoFile()) return {Clip(qev.GENPRINT), Clip(qev.TMPFILE), copies};
+  return {CurrentPrinter(), "", copies};
+}
+
+}  // namespace
+
+ReportProcedure::ReportProcedure(std::string procedure, std::string frame_line)
+    : progress_window_{.title = "Generando Reporte...",
+                       .cancel = {.kind = Control::Kind::Button,
+                                  .name = "?Progress:Cancel",
+                                  .text = "Cancelar"},
+                       .on_help = [this] { frame_.ShowProcedureHelp(); }},
+      frame_(std::move(procedure)),
+      frame_line_(std::move(frame_line)) {}
+
+void ReportProcedure::Run() {
+  Response response = Response::Cancelled;
+  try {
+    if (AskOutputDevice() && frame_.CheckProcedureRights() && BuildPages()) {
+      AskPreview();
+      response = Response::Completed;
+    }
+  } catch (const ReportCancelled&) {
+    // The user knows, and nothing of a report cut short is delivered.
+  } catch (const Failure& failure) {
+    progress_.Close();
+    ShowFailure(failure);
+  }
+  GLOBALRESPONSE = response;
+}
+
+bool ReportProcedure::AskOutputDevice() {
+  glo.FECHA = Today();
+  glo.HORA = SecondsSinceMidnight();
+  O_GETDEV();
+  if (std::exchange(GLOBALREQUEST, Request::None) == Request::Change || qev.PROCESO.empty()) return false;
+  if (PrintsIntoFile()) qev.SAVPRINTER = CurrentPrinter();
+  return true;
+}
+
+bool ReportProcedure::BuildPages() {
+  bool had_rows = false;
+  {
+    const Snapshot snapshot;
+    Init();
+    frame_.ApplyControlSecurity(progress_window_.cancel);
+    text_file_.CreateTextFile();
+    OpenReport(layout_.emplace(BuildLayout()));
+    progress_.Open(progress_window_);
+    had_rows = TakeRecords();
+    progress_.Close();
+  }
+  if (!had_rows) ShowFailure("No hay nada que imprimir con estos parámetros", layout_->title);
+  return had_rows;
+}
+
+void ReportProcedure::OpenReport(const Layout& layout) {
+  engine_.emplace(layout, pages_.emplace(ChosenSheet(layout)), ChosenFont());
+}
+
+bool ReportProcedure::TakeRecords() {
+  const TextLine text_line = TextColumns();
+  const View driver = Driver();
+  const int row_count = driver.Count();
+  if (row_count == 0) return false;
+
+  progress_.Expect(row_count);
+  for (Rows rows = driver.Open(); rows.Next(); progress_.CountRow()) {
+    progress_.Service();
+    if (!ValidateRecord()) continue;
+    TakeRecord();
+    text_file_.AppendTextFileLine(text_line);
+    export_.AddExportRow(ReportExport::kClosingRow);
+  }
+  PrintClosing();
+  engine_->Finish();
+  return true;
+}
+
+void ReportProcedure::AskPreview() {
+  text_file_.Commit();
+  CountPagesAndMail(*pages_, frame_line_);
+
+  const PrintJob job = ChosenPrintJob();
+  PrintPreviewClass preview{.pages = *pages_, .settings = ActiveIniManager};
+  if (export_.IsDefined()) preview.on_export = [this] { export_.Export(frame_.name()); };
+  if (screen().Preview(preview)) devices().Print(*pages_, job);
+}
+
+void ReportProcedure::Print(const Band& band) {
+  engine_->Print(band);
+  progress_.Service();
+}
+
+Layout ReportProcedure::LayoutWith(PageHeader header) {
+  return LayoutWithHeader(std::move(header), [this] { return engine_->page_number(); });
+}
+
+void ReportProcedure::ShowProgress(const std::string& item) {
+  progress_.CountRow();
+  ShowItem(item);
+}
+
+void ReportProcedure::ShowItem(const std::string& item) {
+  progress_.SetItem(item);
+  progress_.Service();
+}
+
+}  // namespace talverin

@@ -1,0 +1,74 @@
+#include "host/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace talverin {
+namespace {
+
+using Command = CommandLine::Command;
+
+CLI::Option* AddBooks(CLI::App& app, RunOptions& options) {
+  return app.add_option("--db", options.books, "Los libros: un archivo SQLite o una dirección postgresql://");
+}
+
+CLI::Option* AddCompany(CLI::App& app, RunOptions& options) {
+  return app.add_option("--company", options.company, "El código de la compañía");
+}
+
+void AddRepeated(CLI::App& app, const char* name, const char* form, const char* help,
+                 std::function<void(const std::string&)> take) {
+  app.add_option(name)->description(help)->type_name(form)->take_all()->each(std::move(take));
+}
+
+void AddRunOptions(CLI::App& run, RunOptions& options) {
+  run.add_option("PROCEDIMIENTO", options.procedures, "Ventanas o informes, en el orden en que se ejecutan")
+      ->required();
+  AddBooks(run, options)->required();
+  AddCompany(run, options)->required();
+  run.add_option("--output", options.output, "El archivo .pdf o .txt; para los otros destinos, el nombre base")
+      ->required();
+  AddRepeated(run, "--set", "NOMBRE=VALOR", "Llena un campo, por ejemplo GLO:ANO=2024",
+              [&](const std::string& text) { options.settings.push_back(Setting::Parse(text)); });
+  AddRepeated(run, "--classify", "CAMPO=DESDE..HASTA",
+              "Clasifica el informe; el primero es el grupo más externo",
+              [&](const std::string& text) { options.ranges.push_back(ClassifiedRange::Parse(text)); });
+  AddRepeated(run, "--arg", "TEXTO", "Un argumento del procedimiento",
+              [&](const std::string& text) { options.arguments.push_back(text); });
+  run.add_option("--destination", options.destination, "A dónde va el informe")
+      ->transform(CLI::IsMember({"Disco", "Archivo", "MetaFile", "Email"}, CLI::ignore_case));
+  run.add_option("--export", options.export_format, "Exporta además los valores del informe")
+      ->transform(CLI::IsMember({"HTML", "EXCEL", "WORD", "ASCII", "XML"}, CLI::ignore_case));
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+  CommandLine line;
+  CLI::App app("Informes contables de Talverin. Sin una orden, abre el menú.", "talverin");
+  const auto add_command = [&](Command command, const char* name, const char* help) -> CLI::App& {
+    return *app.add_subcommand(name, help)->callback([&line, command] { line.command = command; });
+  };
+  app.set_help_flag("-h,--help", "Muestra esta ayuda");
+  app.require_subcommand(0, 1);
+  AddBooks(app, line.options);
+  AddCompany(app, line.options);
+
+  AddBooks(add_command(Command::Init, "init", "Crea unos libros vacíos"), line.options)->required();
+  CLI::App& demo = add_command(Command::Demo, "demo", "Crea unos libros de ejemplo");
+  AddBooks(demo, line.options)->required();
+  demo.add_option("--movements", line.movements, "Cuántos movimientos tendrán")
+      ->check(CLI::Range(1, 100'000'000));
+  add_command(Command::List, "list", "Muestra los procedimientos de la biblioteca");
+  AddRunOptions(add_command(Command::Run, "run", "Ejecuta ventanas e informes sin pantalla"), line.options);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() != 0) throw UsageError(error.what());
+    app.exit(error);
+    line.command = Command::Help;
+  }
+  return line;
+}
+
+}  // namespace talverin

@@ -1,0 +1,57 @@
+#include <iomanip>
+#include <iostream>
+
+#include "host/command_line.h"
+#include "host/library.h"
+#include "host/new_books.h"
+#include "host/run_command.h"
+#include "platform/data/drivers/books.h"
+
+namespace talverin {
+namespace {
+
+constexpr int kIncomplete = 1, kUsage = 2;
+
+void ListProcedures() {
+  constexpr int kNameWidth = 24;
+  const Library library;
+  for (const Procedure* procedure : Procedures()) {
+    std::cout << std::left << std::setw(kNameWidth) << procedure->name << "  " << procedure->title << '\n';
+  }
+}
+
+void Execute(const CommandLine& line) {
+  using Command = CommandLine::Command;
+  switch (line.command) {
+    case Command::Help: return;
+    case Command::Init: return CreateBooks(line.options.books, FillEmptyBooks);
+
+    case Command::Demo: return CreateBooks(line.options.books, FillEmptyBooks);
+
+    case Command::List: return ListProcedures();
+    case Command::Run: return RunUnattended(line.options);
+    case Command::Menu: throw UsageError("Falta la orden");
+  }
+}
+
+int Main(int argc, char** argv) {
+  CatchInterrupts();
+  try {
+    Execute(CommandLine::Parse(argc, argv));
+    return 0;
+  } catch (const UsageError& error) {
+    std::cerr << error.what() << "\nUse talverin --help para ver las órdenes.\n";
+    return kUsage;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return kIncomplete;
+  } catch (const ProgramEnd& end) {
+    if (Interrupted()) std::cerr << "Interrumpido: el trabajo no se completó\n";
+    return end.status;
+  }
+}
+
+}  // namespace
+}  // namespace talverin
+
+int main(int argc, char** argv) { return talverin::Main(argc, argv); }

@@ -1,0 +1,108 @@
+#include "host/run_command.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "host/library.h"
+#include "host/session.h"
+#include "host/unattended_screen.h"
+#include "platform/data/globals.h"
+#include "platform/services/rights.h"
+
+namespace talverin {
+namespace {
+
+using Kind = Procedure::Kind;
+
+std::vector<const Procedure*> NamedProcedures(const RunOptions& options) {
+  std::vector<const Procedure*> procedures;
+  for (const std::string& name : options.procedures) {
+    procedures.push_back(FindProcedure(name));
+    if (!procedures.back())
+      throw UsageError("No existe el procedimiento " + name + "; talverin list los muestra");
+  }
+  return procedures;
+}
+
+bool PrintsReport(const Procedure* procedure) {
+  return procedure->kind == Kind::Window || procedure->kind == Kind::Report;
+}
+
+void CheckUsage(const RunOptions& options, const std::vector<const Procedure*>& procedures) {
+  std::size_t most_arguments = 0;
+  for (const Procedure* procedure : procedures)
+    most_arguments = std::max(most_arguments, procedure->arguments.size());
+  if (options.arguments.size() > most_arguments) throw UsageError("Sobran valores de --arg");
+
+  const bool needs_printer = options.destination == "Disco" && options.export_format.empty() &&
+                             std::any_of(procedures.begin(), procedures.end(), PrintsReport);
+  if (needs_printer && options.FilePrinter().empty())
+    throw UsageError("--output debe terminar en .pdf o en .txt");
+}
+
+class UnattendedRun {
+ public:
+  UnattendedRun(const RunOptions& options, const Library& library)
+      : options_(options), library_(library), answers_(options), screen_(options, answers_) {
+    UseScreen(&screen_);
+  }
+  ~UnattendedRun() { UseScreen(nullptr); }
+
+  void RunAll(const std::vector<const Procedure*>& procedures) {
+    const Session session(options_.books);
+    EnterCompany(options_.company);
+    for (const Procedure* const& procedure : procedures) {
+      if (&procedure == &procedures.back()) screen_.ExpectLastProcedure();
+      Run(*procedure);
+    }
+    answers_.CheckFieldsTaken();
+  }
+
+ private:
+  void Run(const Procedure& procedure) {
+    if (procedure.kind == Kind::Report || procedure.kind == Kind::Routine) PrepareGlobals(procedure);
+
+    // An argument left out is an empty one.
+    Procedure::Arguments arguments = options_.arguments;
+    arguments.resize(procedure.arguments.size());
+    const int reports_before = screen_.reports_completed();
+    const std::string result = library_.Call(procedure, arguments);
+
+    if (!result.empty()) std::cout << result << '\n';
+    if (PrintsReport(&procedure) && screen_.reports_completed() == reports_before) {
+      throw Failure(procedure.name + " terminó sin producir el informe");
+    }
+  }
+
+  void PrepareGlobals(const Procedure& procedure) {
+    if (!options_.ranges.empty() && !procedure.picker.empty() && glo.QCL.Chosen().empty())
+      RunPickerOf(procedure);
+    answers_.SetGlobals();
+  }
+
+  // A picker empties what an earlier window may have left for this report.
+  void RunPickerOf(const Procedure& procedure) {
+    const Sql statement = glo.SQL, filter = glo.FILTRADO, order = glo.ORDEN;
+    glo.QCL.Free();
+    library_.Call(*FindProcedure(procedure.picker));
+    glo.SQL = statement;
+    glo.FILTRADO = filter;
+    glo.ORDEN = order;
+  }
+
+  const RunOptions& options_;
+  const Library& library_;
+  Answers answers_;
+  UnattendedScreen screen_;
+};
+
+}  // namespace
+
+void RunUnattended(const RunOptions& options) {
+  const Library library;
+  const std::vector<const Procedure*> procedures = NamedProcedures(options);
+  CheckUsage(options, procedures);
+  UnattendedRun(options, library).RunAll(procedures);
+}
+
+}  // namespace talverin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/data/database.h"
+#include "platform/output/system_devices.h"
+
+namespace talverin {
+
+/// The books open, the user signed in and the devices at hand: all that a procedure needs but a company.
+class Session {
+ public:
+  explicit Session(const std::string& address);
+  ~Session();
+
+ private:
+  std::unique_ptr<Database> books_;
+  SystemDevices devices_;
+};
+
+}  // namespace talverin

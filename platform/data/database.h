@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/data/sql.h"
+#include "platform/data/table.h"
+#include "platform/runtime/failure.h"
+
+namespace talverin {
+
+/// The driver's own text and code for a statement that it refused.
+struct DatabaseError : Failure {
+  DatabaseError(const std::string& driver_text, std::string code)
+      : Failure(driver_text), code(std::move(code)) {}
+
+  std::string code;
+};
+
+class Cursor {
+ public:
+  virtual ~Cursor() = default;
+
+  /// Puts the next row's columns in the fields, in order, as far as both go. False after the last row.
+  virtual bool Next(const Fields& into) = 0;
+};
+
+/// One connection to the books. Every error is a DatabaseError.
+class Database {
+ public:
+  virtual ~Database() = default;
+
+  /// Runs one SELECT, written as the reports write it. Rows stream, and any number of cursors may be open.
+  virtual std::unique_ptr<Cursor> Query(const Sql& select) = 0;
+
+  /// Between these, every query sees the books as they were at one moment, and no writer is kept waiting.
+  virtual void BeginSnapshot() = 0;
+  virtual void EndSnapshot() noexcept = 0;
+
+  /// The account that the user is known by in the table of rights.
+  virtual std::string User() = 0;
+};
+
+/// A transaction on a connection of its own; without Commit, nothing of it remains.
+class Transaction {
+ public:
+  virtual ~Transaction() = default;
+
+  virtual void Insert(Record record) = 0;
+  virtual void Execute(const Sql& statement) = 0;
+  virtual void Commit() = 0;
+};
+
+/// The host lends its books before it calls any procedure. Only the security definer ever writes to them.
+void UseBooks(Database* lent, std::function<std::unique_ptr<Transaction>()> begin_transaction = {});
+Database& books();
+std::unique_ptr<Transaction> BeginTransaction();
+
+}  // namespace talverin

@@ -1,0 +1,39 @@
+#include "platform/data/drivers/schema.h"
+
+#include "platform/runtime/text.h"
+
+namespace talverin {
+namespace {
+
+const char* Definition(Column::Type type, const ColumnTypes& types) {
+  switch (type) {
+    case Column::Type::Text: return types.text;
+    case Column::Type::Date: return types.date;
+    case Column::Type::Integer: return types.integer;
+    default: return types.number;
+  }
+}
+
+}  // namespace
+
+std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
+  std::vector<std::string> columns;
+  for (const Column& column : table.columns)
+    columns.push_back(column.name + " " + Definition(column.type, types));
+  if (types.row_id && table.own_order.back() == "ROWID")
+    columns.push_back(std::string("ROWID ") + types.row_id);
+  return "CREATE TABLE " + table.name + " (\n  " + Join(columns, ",\n  ") + "\n)";
+}
+
+std::string CreateIndexStatement(const Table& table, const Key& key) {
+  return std::string(key.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + key.name + " ON " + table.name +
+         " (" + Join(key.parts, ",") + ")";
+}
+
+std::string ColumnList(const Table& table) {
+  std::vector<std::string> names;
+  for (const Column& column : table.columns) names.push_back(column.name);
+  return Join(names, ",");
+}
+
+}  // namespace talverin

@@ -1,0 +1,168 @@
+#include "platform/data/drivers/sqlite_books.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/data/drivers/dialect.h"
+#include "platform/data/drivers/schema.h"
+#include "platform/data/drivers/sqlite_connection.h"
+#include "platform/data/drivers/statement_shape.h"
+#include "platform/runtime/pending_file.h"
+#include "platform/runtime/text.h"
+
+namespace talverin::sqlite {
+namespace {
+
+// Without the cast, a length is less than any text it is compared with.
+const Dialect kDialect{.functions = {{"LEN", "CAST(LENGTH(", ") AS INTEGER)"},
+                                     {"SUM", "SUM_CENTS(", ")"},
+                                     {"UPPER", "UPPER_ES(", ")"}},
+                       .parameter_sign = '?'};
+
+constexpr ColumnTypes kColumnTypes{.text = "TEXT NOT NULL DEFAULT ''",
+                                   .number = "REAL NOT NULL DEFAULT 0",
+                                   .integer = "INTEGER NOT NULL DEFAULT 0",
+                                   .date = "TEXT NOT NULL DEFAULT ''",
+                                   .row_id = nullptr};
+
+std::string SystemAccount() {
+  const passwd* account = getpwuid(geteuid());
+  return account ? account->pw_name : std::to_string(geteuid());
+}
+
+// Borrows a prepared statement, and gives it back when its rows are no longer wanted.
+class PooledCursor : public Cursor {
+ public:
+  PooledCursor(std::vector<Statement>& idle, std::vector<std::string> literals)
+      : idle_(idle), statement_(std::move(idle.back())), literals_(std::move(literals)) {
+    idle_.pop_back();
+    int parameter = 0;
+    for (const std::string& literal : literals_) statement_.BindText(++parameter, literal);
+  }
+
+  ~PooledCursor() override {
+    statement_.Reset();
+    idle_.push_back(std::move(statement_));
+  }
+
+  bool Next(const Fields& into) override {
+    if (!statement_.Step()) return false;
+    statement_.Read(into);
+    return true;
+  }
+
+ private:
+  std::vector<Statement>& idle_;
+  Statement statement_;
+  std::vector<std::string> literals_;
+};
+
+class Reader : public Database {
+ public:
+  explicit Reader(const std::string& file) : connection_(file, Connection::Access::Read) {
+    connection_.Execute("PRAGMA cache_size = -32000");
+    connection_.Execute("SELECT COUNT(*) FROM USU");
+  }
+
+  std::unique_ptr<Cursor> Query(const Sql& select) override {
+    StatementShape shape(select.text());
+    std::vector<Statement>& idle = idle_by_shape_[shape.text];
+    if (idle.empty()) idle.push_back(connection_.Prepare(TranslateSelect(shape.text, kDialect)));
+    return std::make_unique<PooledCursor>(idle, std::move(shape.literals));
+  }
+
+  void BeginSnapshot() override { connection_.Execute("BEGIN"); }
+
+  void EndSnapshot() noexcept override {
+    try {
+      connection_.Execute("ROLLBACK");
+    } catch (const DatabaseError&) {
+      // Some errors end the transaction by themselves, and were reported when they happened.
+    }
+  }
+
+  std::string User() override { return SystemAccount(); }
+
+ private:
+  Connection connection_;
+  std::unordered_map<std::string, std::vector<Statement>> idle_by_shape_;
+};
+
+class Writer : public Transaction {
+ public:
+  explicit Writer(Connection connection) : connection_(std::move(connection)) {
+    connection_.Execute("BEGIN IMMEDIATE");
+  }
+
+  void Insert(Record record) override {
+    Statement& insert = InsertInto(record.table());
+    insert.Reset();
+    int parameter = 0;
+    for (const Column& column : record.table().columns) insert.Bind(++parameter, record[column]);
+    insert.Step();
+  }
+
+  void Execute(const Sql& statement) override { connection_.Execute(statement.text()); }
+  void Commit() override { connection_.Execute("COMMIT"); }
+
+ private:
+  Statement& InsertInto(const Table& table) {
+    if (const auto known = inserts_.find(&table); known != inserts_.end()) return known->second;
+    const std::string values = Join(std::vector<std::string>(table.columns.size(), "?"), ",");
+    const std::string text =
+        "INSERT INTO " + table.name + " (" + ColumnList(table) + ") VALUES (" + values + ")";
+    return inserts_.emplace(&table, connection_.Prepare(text)).first->second;
+  }
+
+  Connection connection_;
+  std::map<const Table*, Statement> inserts_;
+};
+
+void Populate(const std::string& empty_file, const BooksFiller& fill) {
+  Connection connection(empty_file, Connection::Access::Write);
+  // A failure discards the whole file, so there is nothing to roll back to.
+  connection.Execute("PRAGMA journal_mode = OFF");
+  Writer writer(std::move(connection));
+  for (const Table* table : Tables()) writer.Execute(Sql::Trusted(CreateTableStatement(*table, kColumnTypes)));
+  fill(writer, SystemAccount());
+  for (const Table* table : Tables()) {
+    for (const Key& key : table->keys) writer.Execute(Sql::Trusted(CreateIndexStatement(*table, key)));
+  }
+  writer.Commit();
+  // With a write-ahead log, a report's snapshot keeps nobody from posting.
+  writer.Execute(Sql("PRAGMA journal_mode = WAL"));
+}
+
+}  // namespace
+
+std::unique_ptr<Database> OpenBooks(const std::string& file) {
+  const std::string refusal = "No se pudieron abrir los libros " + file;
+  if (access(file.c_str(), R_OK) != 0) throw SystemFailure(refusal);
+  try {
+    return std::make_unique<Reader>(file);
+  } catch (const DatabaseError& error) {
+    throw Failure(refusal + ": el archivo está dañado o no es de Talverin (" + error.what() + ")");
+  }
+}
+
+std::unique_ptr<Transaction> BeginTransactionOn(const std::string& file) {
+  return std::make_unique<Writer>(Connection(file, Connection::Access::Write));
+}
+
+void CreateBooks(const std::string& file, const BooksFiller& fill) {
+  if (access(file.c_str(), F_OK) == 0) throw Failure("Los libros " + file + " ya existen");
+  PendingFile pending(file);
+  pending.Close();
+  try {
+    Populate(pending.working_path(), fill);
+  } catch (const DatabaseError& error) {
+    CheckInterrupt();
+    throw Failure("No se pudieron crear los libros " + file + ": " + error.what());
+  }
+  pending.Commit();
+}
+
+}  // namespace talverin::sqlite

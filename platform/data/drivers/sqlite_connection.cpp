@@ -1,0 +1,142 @@
+#include "platform/data/drivers/sqlite_connection.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/data/database.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace talverin::sqlite {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+constexpr int kStepsBetweenInterruptChecks = 100'000;
+
+[[noreturn]] void Fail(sqlite3* connection) {
+  throw DatabaseError(sqlite3_errmsg(connection), std::to_string(sqlite3_errcode(connection)));
+}
+
+std::string_view TextOf(sqlite3_value* value) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return text ? std::string_view(text, sqlite3_value_bytes(value)) : "";
+}
+
+// SQLite's own text for a double would keep only 15 digits.
+bool Store(sqlite3_value* value, Field field) {
+  if (sqlite3_value_type(value) != SQLITE_FLOAT) return field.Set(TextOf(value));
+  Amount* amount = field.As<Amount>();
+  if (!amount) return field.Set(DecimalText(sqlite3_value_double(value)));
+  *amount = Amount::FromDouble(sqlite3_value_double(value));
+  return true;
+}
+
+void UpperInSpanish(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const std::string upper = Upper(TextOf(arguments[0]));
+  sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void AddCents(sqlite3_context* context, int, sqlite3_value** arguments) {
+  auto* sum = static_cast<Amount*>(sqlite3_aggregate_context(context, sizeof(Amount)));
+  if (!sum) return sqlite3_result_error_nomem(context);
+  try {
+    Amount addend;
+    if (!Store(arguments[0], addend))
+      throw Failure("Valor no válido en una suma: " + Clip(TextOf(arguments[0])));
+    *sum += addend;
+  } catch (const Failure& failure) {
+    sqlite3_result_error(context, failure.what(), -1);
+  }
+}
+
+void AnswerCents(sqlite3_context* context) {
+  const auto* sum = static_cast<const Amount*>(sqlite3_aggregate_context(context, 0));
+  if (!sum) return sqlite3_result_null(context);
+  // A double has no room for the cents of a larger sum.
+  if (Abs(*sum) < Amount::FromCents(1LL << 51)) return sqlite3_result_double(context, sum->ToDouble());
+  sqlite3_result_text(context, sum->ToText().c_str(), -1, SQLITE_TRANSIENT);
+}
+
+// A reader of a write-ahead log needs to create a file beside the books. Where it cannot, and no log is there,
+// the books are a copy on a disc or in an archive.
+bool IsFrozen(const std::filesystem::path& file) {
+  return access(file.parent_path().c_str(), W_OK) != 0 && access((file.string() + "-wal").c_str(), F_OK) != 0;
+}
+
+std::string UriOf(const std::string& name, Connection::Access access) {
+  const std::filesystem::path file = std::filesystem::absolute(name);
+  const std::string escaped = Replace(Replace(Replace(file.string(), "%", "%25"), "?", "%3F"), "#", "%23");
+  return "file://" + escaped + (access == Connection::Access::Read && IsFrozen(file) ? "?immutable=1" : "");
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3_stmt* prepared) : handle_(prepared, sqlite3_finalize) {}
+
+void Statement::BindText(int parameter, std::string_view text) {
+  sqlite3_bind_text64(handle_.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void Statement::Bind(int parameter, Field field) {
+  if (const std::string* text = field.As<std::string>()) {
+    BindText(parameter, *text);
+  } else if (const Amount* amount = field.As<Amount>()) {
+    sqlite3_bind_double(handle_.get(), parameter, amount->ToDouble());
+  } else if (const double* number = field.As<double>()) {
+    sqlite3_bind_double(handle_.get(), parameter, *number);
+  } else {
+    sqlite3_bind_text(handle_.get(), parameter, field.Text().c_str(), -1, SQLITE_TRANSIENT);
+  }
+}
+
+bool Statement::Step() {
+  const int result = sqlite3_step(handle_.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(handle_.get()));
+  return result == SQLITE_ROW;
+}
+
+void Statement::Read(const Fields& into) const {
+  const int count = std::min(sqlite3_column_count(handle_.get()), static_cast<int>(into.size()));
+  for (int column = 0; column < count; ++column) ReadColumn(column, into[column]);
+}
+
+void Statement::ReadColumn(int column, Field field) const {
+  sqlite3_value* value = sqlite3_column_value(handle_.get(), column);
+  if (Store(value, field)) return;
+  throw DatabaseError(std::string("Valor no válido en la columna ") +
+                          sqlite3_column_name(handle_.get(), column) + ": " + std::string(TextOf(value)),
+                      std::to_string(SQLITE_MISMATCH));
+}
+
+void Statement::Reset() { sqlite3_reset(handle_.get()); }
+
+Connection::Connection(const std::string& file, Access access) : handle_(nullptr, sqlite3_close_v2) {
+  const int mode = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &opened,
+                                     mode | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  handle_.reset(opened);
+  if (result != SQLITE_OK) Fail(opened);
+
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  sqlite3_progress_handler(
+      opened, kStepsBetweenInterruptChecks, [](void*) -> int { return Interrupted(); }, nullptr);
+  constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  sqlite3_create_function(opened, "UPPER_ES", 1, kPure, nullptr, UpperInSpanish, nullptr, nullptr);
+  sqlite3_create_function(opened, "SUM_CENTS", 1, kPure, nullptr, nullptr, AddCents, AnswerCents);
+}
+
+Statement Connection::Prepare(const std::string& text) {
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(handle_.get(), text.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail(handle_.get());
+  return Statement(prepared);
+}
+
+void Connection::Execute(const std::string& text) {
+  for (Statement statement = Prepare(text); statement.Step();) {
+  }
+}
+
+}  // namespace talverin::sqlite

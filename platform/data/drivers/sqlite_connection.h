@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/runtime/field.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// SQLite's handles with owners, our types, and DatabaseError in place of result codes.
+namespace talverin::sqlite {
+
+class Statement {
+ public:
+  explicit Statement(sqlite3_stmt* prepared);
+
+  /// Parameters count from 1. A text is not copied: it must stay as it is until Reset.
+  void BindText(int parameter, std::string_view text);
+  void Bind(int parameter, Field field);
+
+  bool Step();
+  void Read(const Fields& into) const;
+  void Reset();
+
+ private:
+  void ReadColumn(int column, Field field) const;
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
+};
+
+class Connection {
+ public:
+  enum class Access { Read, Write };
+
+  /// The file must exist.
+  Connection(const std::string& file, Access access);
+
+  Statement Prepare(const std::string& text);
+  void Execute(const std::string& text);
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace talverin::sqlite

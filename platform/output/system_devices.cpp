@@ -1,0 +1,27 @@
+#include "platform/output/system_devices.h"
+
+#include "platform/output/text_printer.h"
+#include "platform/runtime/failure.h"
+
+namespace talverin {
+
+std::vector<std::string> SystemDevices::Printers() { return {}; }
+
+void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
+  if (job.printer != kTextPrinter) throw Failure("La impresora " + job.printer + " no está disponible");
+  PendingFile file(job.file);
+  PrintText(pages, job.copies, file);
+  file.Commit();
+}
+
+void SystemDevices::WriteMetafile(const Sheet&, const Page&, PendingFile&) {
+  throw Failure("El destino MetaFile no está disponible");
+}
+
+std::string SystemDevices::Mail(const Letter&) { throw Failure("El correo no está disponible"); }
+
+std::string SystemDevices::Export(const ExportTable&, const std::string&, const std::string&) {
+  throw Failure("La exportación no está disponible");
+}
+
+}  // namespace talverin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/runtime/devices.h"
+
+namespace talverin {
+
+/// The machine's real printers, files and mail.
+class SystemDevices : public Devices {
+ public:
+  std::vector<std::string> Printers() override;
+  void Print(const PageSpool& pages, const PrintJob& job) override;
+  void WriteMetafile(const Sheet& sheet, const Page& page, PendingFile& file) override;
+  std::string Mail(const Letter& letter) override;
+  std::string Export(const ExportTable& table, const std::string& format, const std::string& name) override;
+};
+
+}  // namespace talverin

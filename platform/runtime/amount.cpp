@@ -1,0 +1,53 @@
+#include "platform/runtime/amount.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/failure.h"
+
+namespace talverin {
+
+void Amount::Overflow() { throw Failure("Hay un valor demasiado grande para ser una suma de dinero"); }
+
+Amount Amount::FromDouble(double pesos) {
+  const double scaled = pesos * 100;
+  const double nearest = std::round(scaled);
+  const bool far_from_a_tie = std::abs(scaled) < 1e14 && std::abs(scaled - nearest) < 0.4;
+  if (far_from_a_tie) return Amount(static_cast<std::int64_t>(nearest));
+
+  const std::optional<Amount> amount = Parse(DecimalText(pesos));
+  if (!amount) Overflow();
+  return *amount;
+}
+
+std::optional<Amount> Amount::Parse(std::string_view text) {
+  const std::optional<Decimal> number = Decimal::Parse(text, 2);
+  if (!number) return std::nullopt;
+  const std::string& digits = number->digits;
+  std::int64_t cents = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), cents).ec != std::errc())
+    return std::nullopt;
+  return Amount(number->negative ? -cents : cents);
+}
+
+std::string Amount::ToText() const {
+  const auto fraction = static_cast<char>(std::abs(cents_ % 100));
+  char text[24] = "-";
+  char* end = std::to_chars(text + IsNegative(), text + 20, std::abs(cents_ / 100)).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + fraction / 10);
+  *end++ = static_cast<char>('0' + fraction % 10);
+  return {text, end};
+}
+
+Amount Amount::Percent(double rate) const {
+  constexpr std::int64_t kRateScale = 1'000'000;
+  constexpr std::int64_t kDivisor = 100 * kRateScale;
+  const __int128 product = static_cast<__int128>(cents_) * std::llround(rate * kRateScale);
+  const __int128 rounded = (product + (product < 0 ? -kDivisor : kDivisor) / 2) / kDivisor;
+  if (rounded != static_cast<std::int64_t>(rounded)) Overflow();
+  return Amount(static_cast<std::int64_t>(rounded));
+}
+
+}  // namespace talverin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/field.h"
+#include "platform/runtime/scratch_file.h"
+
+namespace talverin {
+
+struct ExportColumn {
+  int ID = 0;  ///< From 1.
+  std::string NOMBRE;
+  int LONGITUD = 0;
+  std::string PICT;  ///< With its leading "@".
+};
+
+/// One value for each column; none where the column belongs to another kind of line.
+using ExportRow = std::vector<std::optional<Value>>;
+
+/// The rows of an export, on disk.
+class ExportRows {
+ public:
+  void Add(const ExportRow& row);
+
+  /// In the order they were added, as often as wanted.
+  void ForEach(const std::function<void(const ExportRow&)>& visit) const;
+
+ private:
+  ScratchFile file_;
+  std::vector<std::size_t> chunk_sizes_;
+  std::string last_chunk_;
+};
+
+struct ExportTable {
+  std::string title;
+  std::vector<ExportColumn> QHL;
+  ExportRows QDAT;
+};
+
+}  // namespace talverin

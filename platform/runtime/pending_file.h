@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talverin {
+
+/// An output file that takes its name only once it is complete. Until Commit the bytes go to a hidden file
+/// beside it, which the destructor removes, so an earlier file of that name survives any failure. Every error
+/// is a Failure that names the file.
+class PendingFile {
+ public:
+  explicit PendingFile(std::string name);
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+  ~PendingFile();
+
+  void Write(std::string_view bytes);
+
+  /// For a library that insists on opening the file itself; it must have closed it before Close or Commit.
+  const std::string& working_path() const { return working_path_; }
+
+  /// Ends the writing, so that many files can wait for their Commit without holding a descriptor each.
+  void Close();
+  void Commit();
+
+ private:
+  void Flush();
+  [[noreturn]] void Fail() const;
+  bool IsWrittenInPlace() const { return working_path_ == final_path_; }
+
+  std::string name_;
+  std::string final_path_;
+  std::string working_path_;
+  std::string buffer_;
+  int descriptor_ = -1;
+  bool committed_ = false;
+};
+
+/// Writes everything, through short writes and signals. False leaves the reason in `errno`.
+bool WriteAll(int descriptor, std::string_view bytes);
+
+}  // namespace talverin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/field.h"
+
+namespace talverin {
+
+/// How a value prints and how it is typed. Letter case does not matter, and a leading "@" is allowed.
+///
+///     s12              the first 12 characters       s            the whole text
+///     n18.2, n-18.2    -1,234.50                     n(18.2)      (1,234.50)
+///     n015.2, n06      -00000001234.50, 000012       n3, n-14     1234
+///     d6., d10         29.02.2024, 2024/02/29        t4.          14.05.09, from seconds since midnight
+///
+/// A closing "b" prints zero as a blank. A number too long for its picture widens; nothing is ever padded with
+/// blanks, since placing a value is the page's business.
+class Picture {
+ public:
+  enum class Kind { Text, Number, Date, Time };
+
+  Picture() = default;
+
+  /// A text that is no picture is a Failure.
+  Picture(std::string_view text);
+  Picture(const char* text) : Picture(std::string_view(text)) {}
+
+  std::string Format(const Value& value) const;
+
+  /// Stores what a user typed. False, and no change, when it does not fit the picture or the field.
+  bool Read(std::string_view typed, Field field) const;
+
+  Kind kind() const { return kind_; }
+  int width() const { return width_; }  ///< In characters; 0 for any.
+  int decimals() const { return decimals_; }
+
+ private:
+  void ParseNumberPicture(std::string_view text);
+  void ParseCalendarPicture(std::string_view text);
+  std::string FormatNumber(std::string_view plain) const;
+  std::string FormatDate(Date date) const;
+  std::string FormatTime(long long seconds) const;
+  bool ReadNumber(std::string_view typed, Field field) const;
+  bool ReadDate(std::string_view typed, Field field) const;
+
+  Kind kind_ = Kind::Text;
+  int width_ = 0;
+  int decimals_ = 0;
+  bool parentheses_ = false;
+  bool zero_filled_ = false;
+  bool blank_zero_ = false;
+  bool year_first_ = false;
+  char separator_ = '/';
+};
+
+}  // namespace talverin

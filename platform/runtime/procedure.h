@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace talverin {
+
+/// What a library tells its host about one exported procedure. Its C symbol is its name with "_" for ":".
+struct Procedure {
+  enum class Kind {
+    Window,  ///< Asks for a report's parameters and runs it.
+    Dialog,  ///< A picker or an editor that other windows open.
+    Report,
+    Routine,  ///< Shows nothing.
+  };
+
+  /// A value that the host must obtain before the call: a global such as "GLO:ANO", or an argument.
+  struct Input {
+    std::string prompt;
+    std::string global;                ///< Empty for an argument.
+    std::vector<std::string> choices;  ///< Empty for any value.
+  };
+
+  /// One of several lines that a procedure has in the menu, each with its last argument already given.
+  struct Variant {
+    std::string title;
+    std::string last_argument;
+  };
+
+  using Arguments = std::vector<std::string>;
+
+  std::string name;
+  Kind kind = Kind::Routine;
+  std::string title;
+  std::string help;
+
+  /// Its heading in the menu. Empty for what is reached only through another procedure.
+  std::string family;
+
+  /// For a report in the menu, what it reads and no window of its own asks for.
+  std::vector<Input> globals;
+
+  /// The picker that fills the classification when a report is called without its window.
+  std::string picker;
+
+  /// For a report that runs a statement which a window leaves behind, that window.
+  std::string prepared_by;
+
+  std::vector<Input> arguments;
+  std::vector<Variant> variants;
+
+  /// Calls a procedure that has arguments, with one text for each, and answers its result if it has one.
+  std::string (*call)(const Arguments&) = nullptr;
+};
+
+/// Every procedure of the loaded library, by name.
+const std::vector<const Procedure*>& Procedures();
+const Procedure* FindProcedure(std::string_view name);
+
+/// Lists a procedure for as long as it lives: a constant beside the procedure's definition.
+class Listed {
+ public:
+  explicit Listed(Procedure procedure);
+  Listed(const Listed&) = delete;
+  Listed& operator=(const Listed&) = delete;
+  ~Listed();
+
+ private:
+  Procedure procedure_;
+};
+
+}  // namespace talverin

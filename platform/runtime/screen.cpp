@@ -1,0 +1,34 @@
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+namespace {
+
+Screen* screen_in_use = nullptr;
+
+}  // namespace
+
+void UseScreen(Screen* lent) { screen_in_use = lent; }
+
+Screen& screen() { return *screen_in_use; }
+
+void Notify(std::string text, std::string caption, MessageBox::Icon icon) {
+  screen().Ask({.text = std::move(text), .caption = std::move(caption), .icon = icon});
+}
+
+void ShowFailure(std::string text, std::string caption, MessageBox::Icon icon) {
+  screen().Ask({.text = std::move(text), .caption = std::move(caption), .icon = icon, .is_failure = true});
+}
+
+void ShowFailure(const Failure& failure) { ShowFailure(failure.what(), "", MessageBox::Icon::Error); }
+
+void Stop(std::string text) {
+  constexpr int kEndProgram = 0;
+  const MessageBox prompt{.text = std::move(text),
+                          .caption = ErrorClass().GetProcedureName(),
+                          .icon = MessageBox::Icon::Error,
+                          .buttons = {"&Terminar el programa", "&Continuar"},
+                          .is_failure = true};
+  if (screen().Ask(prompt) == kEndProgram) throw ProgramEnd{};
+}
+
+}  // namespace talverin

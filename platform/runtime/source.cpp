@@ -1,0 +1,23 @@
+#include "platform/runtime/source.h"
+
+namespace talverin {
+
+Value Source::Get() const {
+  if (const Field* variable = field()) return variable->Get();
+  if (const auto* text = std::get_if<std::string>(&origin_)) return *text;
+  return std::get<Computed>(origin_)();
+}
+
+Source Formatted(Source source, Picture picture) {
+  return [source = std::move(source), picture] { return picture.Format(source.Get()); };
+}
+
+Source Phrase(std::vector<Source> pieces) {
+  return [pieces = std::move(pieces)] {
+    std::string text;
+    for (const Source& piece : pieces) text += ToText(piece.Get());
+    return text;
+  };
+}
+
+}  // namespace talverin

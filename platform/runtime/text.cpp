@@ -1,0 +1,114 @@
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace talverin {
+namespace {
+
+constexpr char kLatinLeadByte = '\xC3';
+constexpr std::string_view kSpanishLowerTrailBytes = "\xA1\xA9\xAD\xB3\xBA\xBC\xB1";  // á é í ó ú ü ñ
+constexpr char kCaseDistance = 'a' - 'A';
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+std::string_view Clipped(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+char UpperByte(std::string_view text, std::size_t at) {
+  const char byte = text[at];
+  const bool is_lower = (byte >= 'a' && byte <= 'z') || (at > 0 && text[at - 1] == kLatinLeadByte &&
+                                                         kSpanishLowerTrailBytes.find(byte) != text.npos);
+  return is_lower ? static_cast<char>(byte - kCaseDistance) : byte;
+}
+
+}  // namespace
+
+std::string Clip(std::string_view text) { return std::string(Clipped(text)); }
+
+std::string Trim(std::string_view text) {
+  return Clip(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+}
+
+bool IsBlank(std::string_view text) { return Clipped(text).empty(); }
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (std::size_t at = 0; at < text.size(); ++at) upper[at] = UpperByte(text, at);
+  return upper;
+}
+
+bool SameText(std::string_view one, std::string_view other) {
+  one = Clipped(one);
+  other = Clipped(other);
+  if (one.size() != other.size()) return false;
+  for (std::size_t at = 0; at < one.size(); ++at) {
+    if (UpperByte(one, at) != UpperByte(other, at)) return false;
+  }
+  return true;
+}
+
+int Length(std::string_view text) {
+  int length = 0;
+  for (const char byte : text) length += StartsCharacter(byte);
+  return length;
+}
+
+std::size_t BytesOfFirst(std::string_view text, int count) {
+  if (count <= 0) return 0;
+  if (text.size() <= static_cast<std::size_t>(count)) return text.size();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (StartsCharacter(text[at]) && count-- == 0) return at;
+  }
+  return text.size();
+}
+
+std::string Left(std::string_view text, int count) {
+  return std::string(text.substr(0, BytesOfFirst(text, count)));
+}
+
+std::string Substring(std::string_view text, int start, int count) {
+  return start < 1 ? "" : Left(text.substr(BytesOfFirst(text, start - 1)), count);
+}
+
+std::string Replace(std::string_view text, std::string_view sought, std::string_view replacement) {
+  std::string result;
+  for (std::size_t at; !sought.empty() && (at = text.find(sought)) != text.npos;) {
+    result.append(text.substr(0, at)).append(replacement);
+    text.remove_prefix(at + sought.size());
+  }
+  return result.append(text);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    pieces.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    if (&piece != &pieces.front()) joined += separator;
+    joined += piece;
+  }
+  return joined;
+}
+
+void BlankControls(std::string& text) {
+  for (char& byte : text) {
+    if (static_cast<unsigned char>(byte) < ' ') byte = ' ';
+  }
+}
+
+long long ToNumber(std::string_view text) {
+  const std::string digits = Trim(text);
+  const char* const end = digits.data() + digits.size();
+  long long number = 0;
+  return std::from_chars(digits.data(), end, number).ptr == end ? number : 0;
+}
+
+}  // namespace talverin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/export_table.h"
+#include "platform/runtime/page_spool.h"
+
+/// QEV77's part in a report's output.
+namespace talverin {
+
+/// Asks where the report goes and sets the output globals of `qev`. When cancelled, GLOBALREQUEST is 2.
+void O_GETDEV();
+
+/// The printer that the last O_GETDEV chose for paper.
+const std::string& CurrentPrinter();
+
+/// Stamps a page, counted from 1, with its number and the number of pages.
+void CONTEOPAGINAS(PageSpool& pages, int page_count, int page_number);
+
+/// Mails a page index and its pages, and tells the user where they went.
+void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure);
+
+/// Asks for one of the formats and a file, and writes the table there.
+void WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
+                 const std::string& offered_name);
+
+}  // namespace talverin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "tests/support/printout.h"
+
+namespace talverin::test {
+
+struct ReportRun : Outcome, Printout {};
+
+/// Books for one test, and a folder for what it prints.
+class Books {
+ public:
+  /// The companies "01" and "02", their periods from 2023-11 to 2024-03, the five levels, every right, and the
+  /// reference tables Ubicacion (shared), Ccosto (per company) and Depto (shared); then the given statements.
+  explicit Books(const std::string& statements = "");
+
+  /// A copy of those of `talverin demo`.
+  static Books Sample() { return Books(SampleBooksFile(), ""); }
+
+  /// Plain SQLite, with none of our drivers in between. The columns of a row are joined by "|".
+  Lines Query(const std::string& statements) const;
+  void Execute(const std::string& statements) const { Query(statements); }
+
+  /// `talverin run` with these words, as a shell reads them, into a text file.
+  ReportRun Run(const std::string& words, const std::string& company = "01") const;
+
+  /// The same to the destination "Archivo": the lines of the ".syt" file.
+  Lines TextFile(const std::string& words) const;
+
+  /// `talverin run` with these books and the company "01", and nothing else added.
+  Outcome RunRaw(const std::string& words) const;
+
+  std::string file() const { return home_ / "libros.db"; }
+  const Folder& output() const { return output_; }
+
+ private:
+  Books(const std::string& copied_file, const std::string& statements);
+
+  Folder home_;
+  Folder output_;
+};
+
+}  // namespace talverin::test
