@@ -1,16 +1,18 @@
 #include "platform/output/system_devices.h"
 
+#include "platform/output/painted_printers.h"
 #include "platform/output/text_printer.h"
 #include "platform/runtime/failure.h"
 
 namespace talverin {
 
-std::vector<std::string> SystemDevices::Printers() { return {}; }
+std::vector<std::string> SystemDevices::Printers() { return SystemPrinters(); }
 
 void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
-  if (job.printer != kTextPrinter) throw Failure("La impresora " + job.printer + " no está disponible");
+  if (job.printer != kTextPrinter && job.printer != kPdfPrinter)
+    return PrintOnPaper(pages, job.copies, job.printer);
   PendingFile file(job.file);
-  PrintText(pages, job.copies, file);
+  (job.printer == kTextPrinter ? PrintText : PrintPdf)(pages, job.copies, file);
   file.Commit();
 }
 

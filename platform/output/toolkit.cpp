@@ -1,0 +1,36 @@
+#include "platform/output/toolkit.h"
+
+#include <QGuiApplication>
+#include <clocale>
+
+namespace talverin {
+namespace {
+
+void ShowOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+void EnsureToolkit() {
+  if (QCoreApplication::instance()) return;
+  static char program[] = "talverin", option[] = "-platform", platform[] = "offscreen";
+  static char* arguments[] = {program, option, platform, nullptr};
+  static int count = 3;
+
+  // Standard error is for the user, who hears of every failure in Spanish.
+  qInstallMessageHandler(ShowOnlyFatal);
+  QGuiApplication::setDesktopSettingsAware(false);
+  // Never destroyed: by the time that statics are, the toolkit's own are gone.
+  new QGuiApplication(count, arguments);
+  // The toolkit adopts the user's locale, whose decimal comma must not reach a statement or a file.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace talverin
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
