@@ -2,6 +2,7 @@
 
 #include "platform/data/fetch.h"
 #include "platform/data/globals.h"
+#include "platform/runtime/page_spool.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
@@ -31,7 +32,8 @@ Layout LayoutWithHeader(PageHeader header, Source page_number) {
     rows[2 + line].cells.push_back(Caption(header.subtitles[line], middle).Bold(false).Centered().Size(9));
   }
 
-  rows[0].cells.push_back(aside(Phrase({"Pagina ", std::move(page_number)}), right).Right());
+  const Source page = header.counts_pages ? kPageCounter : Phrase({"Pagina ", std::move(page_number)});
+  rows[0].cells.push_back(aside(page, right).Right());
   rows[1].cells.push_back(aside(Phrase({"Fecha : ", Formatted(glo.FECHA, "d6.")}), right).Right());
   rows[2].cells.push_back(aside(Phrase({"Hora : ", Formatted(glo.HORA, "t4.")}), right).Right());
   rows[3].cells.push_back(aside(Formatted(glo.USUARIO, "s12"), right).Right());

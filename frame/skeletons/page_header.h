@@ -15,6 +15,7 @@ struct PageHeader {
   std::vector<Source> subtitles;  ///< Centred under the title, one a line.
   std::vector<Row> captions;      ///< Boxed, over the columns.
   int width = kPortraitWidth;
+  bool counts_pages = false;  ///< "Pagina 2 de 5" in place of "Pagina 2".
 };
 
 /// A layout with that header, its logo, and the page number, date, time and user that every header shows.

@@ -11,7 +11,10 @@
 namespace talverin {
 
 ParameterWindow::ParameterWindow(const std::string& procedure)
-    : WindowManager(FindProcedure(procedure)->title), frame_(procedure) {}
+    : ParameterWindow(procedure, FindProcedure(procedure)->title) {}
+
+ParameterWindow::ParameterWindow(const std::string& procedure, std::string title)
+    : WindowManager(std::move(title)), frame_(procedure) {}
 
 void ParameterWindow::Run() {
   GLOBALRESPONSE = Response::Cancelled;

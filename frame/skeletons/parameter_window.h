@@ -17,6 +17,9 @@ class ParameterWindow : public WindowManager {
   /// The title is the one that the procedure is listed with.
   explicit ParameterWindow(const std::string& procedure);
 
+  /// For a window that shares its title with another, and so is listed with a longer one.
+  ParameterWindow(const std::string& procedure, std::string title);
+
   /// The whole life of the window; its answer is left in GLOBALRESPONSE.
   void Run();
 

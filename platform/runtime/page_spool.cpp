@@ -1,6 +1,20 @@
 #include "platform/runtime/page_spool.h"
 
 namespace talverin {
+namespace {
+
+void FillPageCounter(Page& page, int number, int count) {
+  for (Mark& mark : page.marks) {
+    if (page.TextOf(mark) != kPageCounter) continue;
+    const std::string text = "Pagina " + std::to_string(number) + " de " + std::to_string(count);
+    mark.text_start = static_cast<std::uint32_t>(page.texts.size());
+    mark.text_size = static_cast<std::uint16_t>(text.size());
+    page.texts += text;
+    return;
+  }
+}
+
+}  // namespace
 
 void PageSpool::Add(const Page& page) {
   const Entry entry{file_.size(), page.marks.size(), page.texts.size()};
@@ -18,6 +32,7 @@ Page PageSpool::Load(int index) const {
   page.texts.resize(entry.text_size);
   file_.Read(entry.offset, page.marks.data(), mark_bytes);
   file_.Read(entry.offset + mark_bytes, page.texts.data(), entry.text_size);
+  FillPageCounter(page, index + 1, count());
   if (!entry.stamp.empty()) page.Add(StampMark(), entry.stamp);
   return page;
 }

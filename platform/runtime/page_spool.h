@@ -8,6 +8,9 @@
 
 namespace talverin {
 
+/// A cell with this text comes back with its page's number and the number of pages.
+inline constexpr const char* kPageCounter = "Pagina xxxxx de xxxxx";
+
 /// The pages of one report, on disk, in any order the reader likes. Pages count from 0.
 class PageSpool {
  public:

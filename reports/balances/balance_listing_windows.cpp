@@ -1,0 +1,69 @@
+#include "classification/classified_period_window.h"
+#include "reports/balances/procedures.h"
+
+namespace talverin {
+namespace {
+
+class BalanceListingWindow : public ClassifiedPeriodWindow {
+ protected:
+  explicit BalanceListingWindow(const std::string& procedure) : ClassifiedPeriodWindow(procedure) {
+    accounts_.AcceptAnyCode();
+    AddSection(Section::Frame::Tab, "Parametros");
+    AddClassifiedBox();
+    AddLine(accounts_.box.Tip("Todas las Cuentas"));
+  }
+
+  /// What follows the check boxes.
+  void AddFields() {
+    AddLine("Desde :", accounts_.first.controls());
+    AddLine("Hasta :", accounts_.last.controls());
+    AddReportKind();
+    AddPeriodAndLevel({"?glo:cuenta", "?Button5", "?glo:cuenta1", "?Button6"});
+  }
+
+  void Init() override {
+    ClassifiedPeriodWindow::Init();
+    glo.TODAS_CUE = false;
+    accounts_.ToggleAccountRange();
+  }
+
+ private:
+  AccountRange accounts_{*this, " Seleccionar Cuentas ?", "?Button5", "?Button6", Accounts().Direct()};
+};
+
+class TrialBalanceWindow : public BalanceListingWindow {
+ public:
+  TrialBalanceWindow() : BalanceListingWindow("Vorb2:WinRptSACP") {
+    AddLine(Check("?GLO:IMPRIMECEROS", "Imprimir Saldos en Cero ?", glo.IMPRIMECEROS));
+    AddFields();
+  }
+
+ private:
+  void Init() override {
+    ClearParameters();
+    BalanceListingWindow::Init();
+  }
+
+  void Kill() override { ClearParameters(); }
+  void RunClassifiedReport() override { Vorb2_RptSACP(); }
+
+  static void ClearParameters() {
+    Clear({glo.CLASIFICADO, glo.ANO, glo.MES, glo.TODAS_CUE, glo.TIP_INF, glo.NVL, glo.IMPRIMECEROS, glo.CUENTA,
+           glo.CUENTA1});
+    glo.QCL.Free();
+  }
+};
+
+const Listed kTrialBalance{
+    {.name = "Vorb2:WinRptSACP",
+     .kind = Procedure::Kind::Window,
+     .title = "Balance de Comprobacion",
+     .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
+             "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
+     .family = family::kBalances}};
+
+}  // namespace
+
+void Vorb2_WinRptSACP() { TrialBalanceWindow().Run(); }
+
+}  // namespace talverin
