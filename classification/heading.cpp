@@ -13,19 +13,38 @@ const Dimension* DimensionThatHeads(const SAC& row, const QCL& chosen) {
   return dimension && dimension->caption && !IsBlank(row.*dimension->balance) ? dimension : nullptr;
 }
 
+void AppendValue(ClassificationHeading& heading, const char* caption, const std::string& code,
+                 const std::string& description) {
+  heading.ROMPTO += "," + Clip(code);
+  heading.CLASIFICACION = Clip(heading.CLASIFICACION + caption + Clip(code) + "  " + description);
+}
+
+void AppendDimension(ClassificationHeading& heading, const SAC& row, const QCL& chosen,
+                     const char* department_caption) {
+  const Dimension* dimension = DimensionThatHeads(row, chosen);
+  if (!dimension) return;
+  const std::string& code = row.*dimension->balance;
+  const bool own_caption = department_caption && dimension->balance == &SAC::DPTO;
+  AppendValue(heading, own_caption ? department_caption : dimension->caption, code,
+              FetchReferenceDescription(chosen.CLASIFICA, code));
+}
+
 }  // namespace
 
 ClassificationHeading BuildClassificationHeading(const SAC& row, const char* department_caption) {
-  std::string text;
+  ClassificationHeading heading;
+  for (const QCL& chosen : glo.QCL.Chosen()) AppendDimension(heading, row, chosen, department_caption);
+  return heading;
+}
+
+ClassificationHeading BuildHeadingWithThirdParty(const SAC& row) {
+  ClassificationHeading heading;
   for (const QCL& chosen : glo.QCL.Chosen()) {
-    const Dimension* dimension = DimensionThatHeads(row, chosen);
-    if (!dimension) continue;
-    const std::string& code = row.*dimension->balance;
-    const bool own_caption = department_caption && dimension->balance == &SAC::DPTO;
-    text = Clip(text + (own_caption ? department_caption : dimension->caption) + Clip(code) + "  " +
-                FetchReferenceDescription(chosen.CLASIFICA, code));
+    if (SameText(chosen.CLASIFICA, "Tercero") && !IsBlank(row.IDTERCERO))
+      AppendValue(heading, " Tercero : ", row.IDTERCERO, "");
+    AppendDimension(heading, row, chosen, nullptr);
   }
-  return {ClassificationKey(row), text};
+  return heading;
 }
 
 std::string ClassificationKey(const SAC& row) {

@@ -6,8 +6,8 @@
 
 namespace talverin {
 
-/// A balance row's values of the chosen dimensions. The third party heads no group, and nor does an empty
-/// value.
+/// A balance row's values of the chosen dimensions. An empty value heads no group, and as a rule nor does the
+/// third party.
 struct ClassificationHeading {
   std::string ROMPTO;         ///< The break key: ",01,N".
   std::string CLASIFICACION;  ///< " Ccosto : 01  Ventas Area : N  Norte".
@@ -15,6 +15,9 @@ struct ClassificationHeading {
 
 /// A report that spells the department's caption its own way passes it.
 ClassificationHeading BuildClassificationHeading(const SAC& row, const char* department_caption = nullptr);
+
+/// The same for a report where a chosen third party heads a group too, by its code alone.
+ClassificationHeading BuildHeadingWithThirdParty(const SAC& row);
 
 /// The break key alone, which needs no reading.
 std::string ClassificationKey(const SAC& row);

@@ -8,11 +8,6 @@
 namespace talverin {
 namespace {
 
-Sql MovementsOfAccount() {
-  return Sql("FROM MCH WHERE MCH.COMPANIA = ? AND MCH.CUENTA = ? AND MCH.ANO = ? AND MCH.MES = ?", glo.CIAUSR,
-             sac.CUENTA, sac.ANO, sac.MES);
-}
-
 void AppendAgreement(Sql& movements, const Dimension& dimension) {
   movements.Append(" AND MCH.? = ?", Sql::Trusted(dimension.column), sac.*dimension.balance);
 }
@@ -32,6 +27,11 @@ void AppendGroupAgreement(Sql& movements, const Dimension& dimension) {
 
 Sides SidesOf(const MCH& line) {
   return Clip(line.TIPO) == "DB" ? Sides{line.VALOR, {}} : Sides{{}, line.VALOR};
+}
+
+Sql MovementsOfAccount() {
+  return Sql("FROM MCH WHERE MCH.COMPANIA = ? AND MCH.CUENTA = ? AND MCH.ANO = ? AND MCH.MES = ?", glo.CIAUSR,
+             sac.CUENTA, sac.ANO, sac.MES);
 }
 
 Sql MovementsOfBalanceRow() {
@@ -63,11 +63,11 @@ void CarriedMovements::StartAccount() {
   }
 }
 
-Rows ReadMovements(const Sql& movements, Refusal refusal) {
+Rows ReadMovements(const Sql& movements, Refusal refusal, const Sql& order) {
   return SelectColumns(
       Sql("SELECT MCH.MCPCNS,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.FECHACTABLE,MCH.IDTERCERO,MCH.DETALLE,"
-          "MCH.REFERENCIA1,MCH.N_CHEQUE,MCH.VALOR,MCH.TIPO ? ORDER BY MCH.REFERENCIA1",
-          movements),
+          "MCH.REFERENCIA1,MCH.N_CHEQUE,MCH.VALOR,MCH.TIPO ? ORDER BY ?",
+          movements, order),
       refusal);
 }
 

@@ -20,7 +20,10 @@ struct Sides {
 
 Sides SidesOf(const MCH& line);
 
-/// "FROM MCH WHERE ...": the lines of the row's account and period that agree with it in every dimension.
+/// "FROM MCH WHERE ...": the lines of the row's account and period.
+Sql MovementsOfAccount();
+
+/// Those of them that agree with the row in every dimension.
 Sql MovementsOfBalanceRow();
 
 /// The same for the reports that compare only the dimensions which the account carries. Rows that agree in
@@ -38,7 +41,7 @@ class CarriedMovements {
   std::set<std::string> listed_;
 };
 
-/// Reads those lines by reference, each into the fields of `mch` that a listing prints.
-Rows ReadMovements(const Sql& movements, Refusal refusal);
+/// Reads those lines, each into the fields of `mch` that a listing prints.
+Rows ReadMovements(const Sql& movements, Refusal refusal, const Sql& order = Sql("MCH.REFERENCIA1"));
 
 }  // namespace talverin

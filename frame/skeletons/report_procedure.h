@@ -43,6 +43,9 @@ class ReportProcedure {
   void Print(const Band& band);
   Layout LayoutWith(PageHeader header);
 
+  /// For a report that writes lines to the text file besides that of each driving row.
+  void AppendTextFileLine(const TextLine& line) { text_file_.AppendTextFileLine(line); }
+
   /// For a report with a loop of its own: how many rows it will have, then one call for each.
   void ExpectRows(int count) { progress_.Expect(count); }
   void ShowProgress(const std::string& item);

@@ -14,6 +14,11 @@ Control& Control::Icon(std::string icon_name) {
   return *this;
 }
 
+Control& Control::Codes(std::vector<std::string> codes) {
+  choice_codes = std::move(codes);
+  return *this;
+}
+
 Control& Control::OnAccept(std::function<void()> handler) {
   on_accept = std::move(handler);
   return *this;
@@ -22,6 +27,9 @@ Control& Control::OnAccept(std::function<void()> handler) {
 std::string Control::ShownText() const {
   if (!field) return text;
   if (kind == Kind::Entry && field->IsEmpty()) return "";
+  for (std::size_t index = 0; index < choice_codes.size(); ++index) {
+    if (choice_codes[index] == field->Text()) return choices.at(index);
+  }
   // A lookup may bring a code longer than anyone could type, and the user must see the one that will be used.
   const bool whole = kind == Kind::Entry && picture.kind() == Picture::Kind::Text;
   return (whole ? Picture() : picture).Format(field->Get());
@@ -29,8 +37,9 @@ std::string Control::ShownText() const {
 
 bool Control::Store(std::string_view typed) const {
   if (kind != Kind::Drop) return picture.Read(typed, *field);
-  for (const std::string& choice : choices) {
-    if (SameText(choice, typed)) return field->Set(choice);
+  for (std::size_t index = 0; index < choices.size(); ++index) {
+    const std::string& stored = choice_codes.empty() ? choices[index] : choice_codes.at(index);
+    if (SameText(choices[index], typed) || SameText(stored, typed)) return field->Set(stored);
   }
   return false;
 }

@@ -52,6 +52,7 @@ struct Control {
 
   Control& Tip(std::string tip_text);
   Control& Icon(std::string icon_name);
+  Control& Codes(std::vector<std::string> codes);
   Control& OnAccept(std::function<void()> handler);
 
   bool IsVisible() const { return !hidden && lock != Lock::Hidden; }
@@ -71,6 +72,7 @@ struct Control {
   std::optional<Field> field;
   Picture picture;
   std::vector<std::string> choices;
+  std::vector<std::string> choice_codes;  ///< What each choice stores, where that is not its own text.
   ListModel* list = nullptr;
 
   /// An entry was changed and left, a box or a choice changed, a button was pressed, a row was double-clicked.

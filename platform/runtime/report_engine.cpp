@@ -45,6 +45,10 @@ void ReportEngine::CloseGroupsBeyond(std::size_t depth) {
 }
 
 void ReportEngine::OpenGroupsUpTo(std::size_t depth) {
+  // Headings that open together go to the new page together.
+  for (std::size_t level = open_groups_.size(); level < depth; ++level) {
+    if (layout_.breaks[level].heading.page_before) paginator_.BreakPage();
+  }
   while (open_groups_.size() < depth) {
     const Break& opened = layout_.breaks[open_groups_.size()];
     open_groups_.push_back({opened.key.Get()});
@@ -53,7 +57,8 @@ void ReportEngine::OpenGroupsUpTo(std::size_t depth) {
       tally->count = 0;
     }
     typesetter_.Set(opened.heading, block_);
-    Place(opened.heading, block_, true);
+    paginator_.Place(block_, true);
+    if (opened.heading.page_after) paginator_.BreakPage();
   }
 }
 

@@ -5,6 +5,16 @@ namespace {
 
 Screen* screen_in_use = nullptr;
 
+void ShowStopPrompt(std::string text, bool is_failure) {
+  constexpr int kEndProgram = 0;
+  const MessageBox prompt{.text = std::move(text),
+                          .caption = ErrorClass().GetProcedureName(),
+                          .icon = is_failure ? MessageBox::Icon::Error : MessageBox::Icon::Exclamation,
+                          .buttons = {"&Terminar el programa", "&Continuar"},
+                          .is_failure = is_failure};
+  if (screen().Ask(prompt) == kEndProgram) throw ProgramEnd{};
+}
+
 }  // namespace
 
 void UseScreen(Screen* lent) { screen_in_use = lent; }
@@ -21,14 +31,8 @@ void ShowFailure(std::string text, std::string caption, MessageBox::Icon icon) {
 
 void ShowFailure(const Failure& failure) { ShowFailure(failure.what(), "", MessageBox::Icon::Error); }
 
-void Stop(std::string text) {
-  constexpr int kEndProgram = 0;
-  const MessageBox prompt{.text = std::move(text),
-                          .caption = ErrorClass().GetProcedureName(),
-                          .icon = MessageBox::Icon::Error,
-                          .buttons = {"&Terminar el programa", "&Continuar"},
-                          .is_failure = true};
-  if (screen().Ask(prompt) == kEndProgram) throw ProgramEnd{};
-}
+void Stop(std::string text) { ShowStopPrompt(std::move(text), true); }
+
+void Pause(std::string text) { ShowStopPrompt(std::move(text), false); }
 
 }  // namespace talverin

@@ -96,6 +96,9 @@ class Screen {
   /// False when it is known beforehand that nobody will export, which spares a report from keeping the rows.
   virtual bool MayExport() const { return true; }
 
+  /// Does nothing where there is no clipboard.
+  virtual void SetClipboard(const std::string& /*text*/) {}
+
   /// Opens a file with its usual program. Above 32 is success; otherwise the code that RunDocument explains.
   virtual int OpenDocument(const std::string& file) = 0;
 };
@@ -114,5 +117,8 @@ void ShowFailure(const Failure& failure);
 
 /// The stop prompt: returns if the user goes on, and throws ProgramEnd otherwise.
 void Stop(std::string text);
+
+/// The same prompt when nothing has failed, so an unattended run goes on.
+void Pause(std::string text);
 
 }  // namespace talverin

@@ -60,6 +60,7 @@ class ScriptedScreen : public Screen {
     return {};
   }
   std::optional<Date> ChooseDate(Date) override { return date; }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
   int OpenDocument(const std::string& file) override;
 
   // The answers.
@@ -74,6 +75,7 @@ class ScriptedScreen : public Screen {
   std::deque<std::string> messages;
   std::deque<std::string> reports;
   Lines documents;
+  std::string clipboard;
   std::vector<Lines> pages;  ///< Of the last preview, as a Printout has them.
 
  private:
