@@ -5,6 +5,7 @@
 #include "host/library.h"
 #include "host/new_books.h"
 #include "host/run_command.h"
+#include "host/sample_books/sample_books.h"
 #include "platform/data/drivers/books.h"
 
 namespace talverin {
@@ -20,14 +21,19 @@ void ListProcedures() {
   }
 }
 
+void CreateSampleBooks(const CommandLine& line) {
+  CreateBooks(line.options.books, [&](Transaction& books, const std::string& user) {
+    FillEmptyBooks(books, user);
+    FillSampleBooks(books, line.movements);
+  });
+}
+
 void Execute(const CommandLine& line) {
   using Command = CommandLine::Command;
   switch (line.command) {
     case Command::Help: return;
     case Command::Init: return CreateBooks(line.options.books, FillEmptyBooks);
-
-    case Command::Demo: return CreateBooks(line.options.books, FillEmptyBooks);
-
+    case Command::Demo: return CreateSampleBooks(line);
     case Command::List: return ListProcedures();
     case Command::Run: return RunUnattended(line.options);
     case Command::Menu: throw UsageError("Falta la orden");
