@@ -8,11 +8,6 @@ void ClassifiedPeriodWindow::AddClassifiedBox() {
   AddLine(Check("?GLO:CLASIFICADO", "  Clasificado ?", glo.CLASIFICADO));
 }
 
-void ClassifiedPeriodWindow::AddReportKind() {
-  AddLine("Tipo de Informe :",
-          {Drop("?GLO:TIP_INF", glo.TIP_INF, "Resumido|Detallado").Tip("Tipo de Informe")});
-}
-
 void ClassifiedPeriodWindow::AddUsualLines() {
   AddClassifiedBox();
   AddSection(Section::Frame::Group);

@@ -12,7 +12,6 @@ class ClassifiedPeriodWindow : public PeriodLevelWindow {
 
  protected:
   void AddClassifiedBox();
-  void AddReportKind();
 
   /// Every control, for a window that has none of its own.
   void AddUsualLines();

@@ -52,6 +52,11 @@ std::string ClassificationPicker::QueueRows::Text(int row, int column) {
   return Columns().at(column).picture.Format(values[column]);
 }
 
+void ClassificationPicker::AddPageBreakBox() {
+  AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO)
+              .Tip("Salto de Pagina por Rompimiento"));
+}
+
 void ClassificationPicker::AddClassificationList(void (*row_editor)(), Picture label_picture) {
   const auto edit_row = [this, row_editor] { EditRow(row_editor); };
   rows_.label_picture = label_picture;

@@ -60,12 +60,14 @@ class UnattendedRun {
 
  private:
   void Run(const Procedure& procedure) {
+    const int reports_before = screen_.reports_completed();
     if (procedure.kind == Kind::Report || procedure.kind == Kind::Routine) PrepareGlobals(procedure);
+    // A catalogue's picker is also its window, and has just printed it.
+    if (screen_.reports_completed() > reports_before) return;
 
     // An argument left out is an empty one.
     Procedure::Arguments arguments = options_.arguments;
     arguments.resize(procedure.arguments.size());
-    const int reports_before = screen_.reports_completed();
     const std::string result = library_.Call(procedure, arguments);
 
     if (!result.empty()) std::cout << result << '\n';

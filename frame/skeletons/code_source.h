@@ -20,6 +20,9 @@ struct CodeSource {
   void (*lookup)();
   std::function<void()> prime_rest_of_key;
   bool direct = false;
+
+  /// Where set, only so many characters of what was typed are looked for.
+  int code_width = 0;
 };
 
 CodeSource Accounts();

@@ -72,6 +72,12 @@ bool ParameterWindow::Refuse(std::string text, Control& focus, std::string capti
   return false;
 }
 
+Control& ParameterWindow::AddReportKind() {
+  Control& kinds = Drop("?GLO:TIP_INF", glo.TIP_INF, "Resumido|Detallado").Tip("Tipo de Informe");
+  AddLine("Tipo de Informe :", {kinds});
+  return kinds;
+}
+
 Control& ParameterWindow::AddReportButton(std::string name, std::string text,
                                           std::function<void()> run_report) {
   return AddDefaultButton(Button(std::move(name), std::move(text), std::move(run_report)).Icon("Aceptar.ICO"));

@@ -46,6 +46,9 @@ class ParameterWindow : public WindowManager {
   /// The controls that security can lock, in the order that the security definer lists them.
   void Secure(std::vector<std::string> control_names) { QEVQUEUECTL = std::move(control_names); }
 
+  /// The line of GLO:TIP_INF, "Resumido" or "Detallado"; answers its list.
+  Control& AddReportKind();
+
   /// The default button and the close button, with their usual icons.
   Control& AddReportButton(std::string name, std::string text, std::function<void()> run_report);
   Control& AddExitButton(std::string text) { return AddCloseButton("?Close", std::move(text), "Exits.ico"); }
