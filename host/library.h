@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/menu/launcher.h"
 #include "platform/runtime/application_objects.h"
 #include "platform/runtime/procedure.h"
 
@@ -17,6 +18,7 @@ class Library {
 
   /// Answers the procedure's result; empty for those that have none.
   std::string Call(const Procedure& procedure, const Procedure::Arguments& arguments = {}) const;
+  Caller AsCaller() const { return std::bind_front(&Library::Call, this); }
 
  private:
   void* Symbol(const std::string& procedure) const;

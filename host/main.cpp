@@ -3,6 +3,7 @@
 
 #include "host/command_line.h"
 #include "host/library.h"
+#include "host/menu_command.h"
 #include "host/new_books.h"
 #include "host/run_command.h"
 #include "host/sample_books/sample_books.h"
@@ -36,7 +37,7 @@ void Execute(const CommandLine& line) {
     case Command::Demo: return CreateSampleBooks(line);
     case Command::List: return ListProcedures();
     case Command::Run: return RunUnattended(line.options);
-    case Command::Menu: throw UsageError("Falta la orden");
+    case Command::Menu: return RunMenu(line.options);
   }
 }
 

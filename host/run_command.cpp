@@ -78,18 +78,8 @@ class UnattendedRun {
 
   void PrepareGlobals(const Procedure& procedure) {
     if (!options_.ranges.empty() && !procedure.picker.empty() && glo.QCL.Chosen().empty())
-      RunPickerOf(procedure);
+      RunPickerOf(procedure, library_.AsCaller());
     answers_.SetGlobals();
-  }
-
-  // A picker empties what an earlier window may have left for this report.
-  void RunPickerOf(const Procedure& procedure) {
-    const Sql statement = glo.SQL, filter = glo.FILTRADO, order = glo.ORDEN;
-    glo.QCL.Free();
-    library_.Call(*FindProcedure(procedure.picker));
-    glo.SQL = statement;
-    glo.FILTRADO = filter;
-    glo.ORDEN = order;
   }
 
   const RunOptions& options_;

@@ -121,7 +121,9 @@ void ReportProcedure::AskPreview() {
   CountPagesAndMail(*pages_, frame_line_);
 
   const PrintJob job = ChosenPrintJob();
-  PrintPreviewClass preview{.pages = *pages_, .settings = ActiveIniManager};
+  PrintPreviewClass preview{.pages = *pages_,
+                            .settings = ActiveIniManager,
+                            .print_target = job.file.empty() ? job.printer : job.file};
   if (export_.IsDefined()) preview.on_export = [this] { export_.Export(frame_.name()); };
   if (screen().Preview(preview)) devices().Print(*pages_, job);
 }

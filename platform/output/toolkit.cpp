@@ -18,11 +18,16 @@ void EnsureToolkit() {
   static char* arguments[] = {program, option, platform, nullptr};
   static int count = 3;
 
-  // Standard error is for the user, who hears of every failure in Spanish.
   qInstallMessageHandler(ShowOnlyFatal);
   QGuiApplication::setDesktopSettingsAware(false);
   // Never destroyed: by the time that statics are, the toolkit's own are gone.
   new QGuiApplication(count, arguments);
+  TameToolkit();
+}
+
+void TameToolkit() {
+  // Standard error is for the user, who hears of every failure in Spanish.
+  qInstallMessageHandler(ShowOnlyFatal);
   // The toolkit adopts the user's locale, whose decimal comma must not reach a statement or a file.
   std::setlocale(LC_NUMERIC, "C");
 }

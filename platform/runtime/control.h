@@ -81,6 +81,9 @@ struct Control {
   /// An entry that is accepted at every key, as a search box is.
   bool immediate = false;
 
+  /// A label that takes the width of its line, and as many rows as its text needs.
+  bool wraps = false;
+
   bool hidden = false;
   bool disabled = false;
   Lock lock = Lock::None;

@@ -5,6 +5,17 @@
 
 namespace talverin {
 
+/// The headings of the host's menu.
+namespace family {
+inline constexpr const char* kBalances = "Balances";
+inline constexpr const char* kJournal = "Diarios y comprobantes";
+inline constexpr const char* kLedgers = "Auxiliares";
+inline constexpr const char* kIncome = "Estados de resultados";
+inline constexpr const char* kThirdParty = "Saldos por tercero";
+inline constexpr const char* kCatalogues = "Catálogos";
+inline constexpr const char* kAll[] = {kBalances, kJournal, kLedgers, kIncome, kThirdParty, kCatalogues};
+}  // namespace family
+
 /// What a library tells its host about one exported procedure. Its C symbol is its name with "_" for ":".
 struct Procedure {
   enum class Kind {

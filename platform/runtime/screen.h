@@ -46,6 +46,7 @@ struct PrintPreviewClass {
   const PageSpool& pages;
   const INIClass* settings = nullptr;
   std::function<void()> on_export;  ///< Where set, the preview has the button "Exportacion".
+  std::string print_target;         ///< The file or the printer that printing goes to.
 };
 
 /// What the output-device dialog asks. It opens on these values.

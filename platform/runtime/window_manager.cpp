@@ -78,7 +78,8 @@ Control& WindowManager::AddDefaultButton(Control& button) {
 }
 
 Control& WindowManager::AddCloseButton(std::string name, std::string text, std::string icon) {
-  return AddButton(Button(std::move(name), std::move(text), [this] { Close(); }).Icon(std::move(icon)));
+  close_button_ = &Button(std::move(name), std::move(text), [this] { Close(); }).Icon(std::move(icon));
+  return AddButton(*close_button_);
 }
 
 void WindowManager::Accept(Control& control) {
@@ -87,6 +88,7 @@ void WindowManager::Accept(Control& control) {
     control.on_accept();
   } catch (const Failure& failure) {
     ShowFailure(failure);
+    Focus(control);
   }
 }
 

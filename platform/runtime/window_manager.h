@@ -79,6 +79,7 @@ class WindowManager {
   const std::deque<Section>& sections() const { return sections_; }
   const Controls& buttons() const { return buttons_; }
   Control* default_button() const { return default_button_; }
+  const Control* close_button() const { return close_button_; }
   bool closed() const { return response_ != Response::None; }
 
  private:
@@ -89,6 +90,7 @@ class WindowManager {
   std::deque<Section> sections_;
   Controls buttons_;
   Control* default_button_ = nullptr;
+  Control* close_button_ = nullptr;
   Control* focus_ = nullptr;
   Response response_ = Response::None;
 };

@@ -1,0 +1,50 @@
+#include "host/menu/launcher.h"
+
+#include "host/menu/report_form.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+namespace {
+
+bool Prepare(const MenuLine& line, const Caller& call) {
+  constexpr int kGoOn = 0;
+  const Procedure& window = *FindProcedure(line.procedure->prepared_by);
+  const MessageBox notice{.text = "Este informe usa la selección que deja la ventana «" + window.title +
+                                  "». Llénela, pida su reporte (puede cancelar la salida) y salga de ella.",
+                          .caption = line.title,
+                          .buttons = {"&Continuar", "Cancelar"}};
+  if (screen().Ask(notice) != kGoOn) return false;
+  glo.SQL.clear();
+  call(window, {});
+  return !glo.SQL.empty();
+}
+
+bool Classify(const Procedure& report, const Caller& call) {
+  if (!report.prepared_by.empty()) return true;
+  glo.QCL.Free();
+  if (report.picker.empty() || !AsksForClassification(report) || !glo.CLASIFICADO) return true;
+  RunPickerOf(report, call);
+  return GLOBALRESPONSE == Response::Completed;
+}
+
+}  // namespace
+
+void Launch(const MenuLine& line, const Caller& call) {
+  const Procedure& procedure = *line.procedure;
+  if (!procedure.prepared_by.empty() && !Prepare(line, call)) return;
+  RunReportForm(line, [&](const Procedure::Arguments& arguments) {
+    if (procedure.kind != Procedure::Kind::Report || Classify(procedure, call)) call(procedure, arguments);
+  });
+}
+
+void RunPickerOf(const Procedure& report, const Caller& call) {
+  const Sql statement = glo.SQL, filter = glo.FILTRADO, order = glo.ORDEN;
+  glo.QCL.Free();
+  call(*FindProcedure(report.picker), {});
+  glo.SQL = statement;
+  glo.FILTRADO = filter;
+  glo.ORDEN = order;
+}
+
+}  // namespace talverin

@@ -1,0 +1,25 @@
+#include "host/menu_command.h"
+
+#include "host/library.h"
+#include "host/menu/menu_window.h"
+#include "host/session.h"
+#include "platform/desktop/desktop_screen.h"
+
+namespace talverin {
+
+void RunMenu(const RunOptions& options) {
+  DesktopScreen desktop;
+  const std::optional<std::string> address = options.books.empty() ? desktop.ChooseBooks() : options.books;
+  if (!address) return;
+  try {
+    const Library library;
+    const Session session(*address);
+    RunMenuWindow(NameOfBooks(*address), options.company, library.AsCaller());
+  } catch (const Failure& failure) {
+    // Whoever started the program from an icon sees no standard error.
+    ShowFailure(failure);
+    throw;
+  }
+}
+
+}  // namespace talverin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+
+/// A user at real windows. It is the screen in use for as long as it lives.
+class DesktopScreen : public Screen {
+ public:
+  /// Where no display can be opened, it says so and ends the process, as the toolkit leaves no other way out.
+  DesktopScreen();
+  DesktopScreen(const DesktopScreen&) = delete;
+  ~DesktopScreen() override;
+
+  /// Asks for a file of books; nothing when cancelled.
+  std::optional<std::string> ChooseBooks();
+
+  void RunWindow(WindowManager& window) override;
+  int Ask(const MessageBox& box) override;
+  std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
+  bool Preview(const PrintPreviewClass& preview) override;
+  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) override;
+  std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
+                                           const std::string& offered_name) override;
+  std::optional<Date> ChooseDate(Date offered) override;
+  void SetClipboard(const std::string& text) override;
+  int OpenDocument(const std::string& file) override;
+};
+
+}  // namespace talverin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+
+/// Asks where a report goes and how it looks. With no printer on the machine, it offers a PDF file.
+std::optional<DeviceChoice> RunDeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers);
+
+}  // namespace talverin

@@ -1,0 +1,184 @@
+#include "platform/desktop/window_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/desktop/modal_dialog.h"
+#include "platform/desktop/widgets.h"
+#include "platform/desktop/window_form.h"
+#include "platform/runtime/screen.h"
+
+namespace talverin {
+namespace {
+
+using Kind = Control::Kind;
+
+std::string WhatFits(const Picture& picture) {
+  const std::string width = std::to_string(picture.width());
+  switch (picture.kind()) {
+    case Picture::Kind::Date:
+      return "Escriba una fecha válida, como " + picture.Format(Date::From(2024, 12, 31));
+    case Picture::Kind::Number: return "Escriba un número de hasta " + width + " cifras";
+    default: return "Este campo admite hasta " + width + " caracteres";
+  }
+}
+
+bool MovesInList(const QKeyEvent& event) {
+  const int key = event.key();
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+class WindowDialog : public ModalDialog {
+ public:
+  explicit WindowDialog(WindowManager& window)
+      : ModalDialog(window.title()), window_(window), form_(window, *this, listener_) {
+    connect(qApp, &QApplication::focusChanged, &while_open_,
+            [this](QWidget*, QWidget* now) { TakeFocusMove(now); });
+  }
+
+  // Hiding moves the focus and resizes lists, which must find the form still there.
+  ~WindowDialog() override { hide(); }
+
+  void RunUntilClosed() {
+    form_.Refresh();
+    if (!FollowFocusRequest()) FocusFirstControl();
+    Run([this] { return window_.closed(); });
+  }
+
+ private:
+  /// Posts an action, after which the window shows what came of it.
+  void Do(std::function<void()> action) {
+    Post([this, action = std::move(action)] {
+      try {
+        action();
+      } catch (const Failure& failure) {
+        ShowFailure(failure);
+      }
+      ShowOutcome();
+    });
+  }
+
+  /// False when the window has closed, or has sent the user back to a control.
+  bool ShowOutcome() {
+    if (window_.closed()) return false;
+    form_.Refresh();
+    return !FollowFocusRequest();
+  }
+
+  bool FollowFocusRequest() {
+    const ControlView* wanted = form_.ViewOf(window_.TakeFocusRequest());
+    if (!wanted) return false;
+    wanted->TakeFocus();
+    DropPosted();
+    return true;
+  }
+
+  void FocusFirstControl() {
+    for (const ControlView& view : form_.views()) {
+      if (view.IsUsable() && view.widget->focusPolicy() != Qt::NoFocus) return view.TakeFocus();
+    }
+  }
+
+  void TakeTyping(ControlView& entry) {
+    if (!entry.control.immediate) return;
+    Do([this, &entry] {
+      if (entry.is_pending() && entry.StoreTyped()) AcceptEntry(entry);
+    });
+  }
+
+  // A window that opened between the press of the mouse and its release would swallow the click, so the entry
+  // that was left waits for that.
+  void TakeFocusMove(const QWidget* widget) {
+    ControlView* reached = form_.ViewOf(widget);
+    if (!reached || IsCloseButton(*reached)) return;
+    const bool is_clicked = reached->Is(Kind::Button) || reached->Is(Kind::Check) || reached->Is(Kind::Drop);
+    if (is_clicked && QApplication::mouseButtons() != Qt::NoButton) return;
+    Do([this, reached] { AcceptEntriesLeftFor(reached); });
+  }
+
+  void Use(ControlView& view, const std::string& value) {
+    if (!IsCloseButton(view) && !AcceptEntriesLeftFor(&view)) return;
+    if (!view.IsUsable()) return;
+    if (view.control.field) view.control.Store(value);
+    view.Is(Kind::Button) ? Press(view) : window_.Accept(view.control);
+  }
+
+  // A "..." button starts from what was typed beside it, and what it brings needs no accepting.
+  void Press(const ControlView& button) {
+    std::vector<std::pair<ControlView*, std::string>> typed;
+    for (ControlView& entry : form_.views()) {
+      if (entry.own_button != &button || !entry.is_pending()) continue;
+      if (!entry.StoreTyped()) entry.ClearPending();
+      typed.emplace_back(&entry, entry.control.field->Text());
+    }
+    window_.Accept(button.control);
+    for (const auto& [entry, text] : typed) {
+      if (entry->control.field->Text() != text) entry->ClearPending();
+    }
+  }
+
+  /// False when one of them is refused, and has the focus again.
+  bool AcceptEntriesLeftFor(const ControlView* reached) {
+    for (ControlView& entry : form_.views()) {
+      if (!entry.is_pending() || &entry == reached || (reached && entry.own_button == reached)) continue;
+      if (entry.StoreTyped()) {
+        AcceptEntry(entry);
+      } else {
+        Notify(WhatFits(entry.control.picture), window_.title(), MessageBox::Icon::Exclamation);
+        window_.Focus(entry.control);
+      }
+      if (!ShowOutcome()) return false;
+    }
+    return true;
+  }
+
+  void AcceptEntry(ControlView& entry) {
+    entry.ClearPending();
+    window_.Accept(entry.control);
+  }
+
+  void TakeEnter(ControlView* focused) {
+    const bool acts_itself =
+        focused && (focused->Is(Kind::Button) || (focused->Is(Kind::List) && focused->control.on_accept));
+    if (ControlView* acting = acts_itself ? focused : form_.ViewOf(window_.default_button())) {
+      Use(*acting, "");
+    } else {
+      AcceptEntriesLeftFor(nullptr);
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    ControlView* focused = form_.ViewOf(focusWidget());
+    if (const auto key = AlertKey(*event)) {
+      Do([this, key] { window_.TakeKey(*key); });
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      Do([this, focused] { TakeEnter(focused); });
+    } else if (focused && focused->control.immediate && form_.FirstList() && MovesInList(*event)) {
+      static_cast<QObject*>(form_.FirstList()->widget)->event(event);
+      event->accept();
+    } else {
+      ModalDialog::keyPressEvent(event);
+    }
+  }
+
+  void reject() override {
+    Post([this] { window_.Close(); });
+  }
+
+  bool IsCloseButton(const ControlView& view) const { return &view.control == window_.close_button(); }
+
+  WindowManager& window_;
+  const ControlView::Listener listener_{
+      .on_typed = [this](ControlView& entry) { TakeTyping(entry); },
+      .on_used = [this](ControlView& view,
+                        std::string value) { Do([this, &view, value] { Use(view, value); }); },
+      .post = [this](std::function<void()> action) { Do(std::move(action)); }};
+  WindowForm form_;
+  QObject while_open_;
+};
+
+}  // namespace
+
+void RunWindowDialog(WindowManager& window) { WindowDialog(window).RunUntilClosed(); }
+
+}  // namespace talverin
