@@ -1,15 +1,22 @@
 #include "platform/data/drivers/books.h"
 
+#include "platform/data/drivers/postgres_books.h"
+#include "platform/data/drivers/postgres_connection.h"
 #include "platform/data/drivers/sqlite_books.h"
 
 namespace talverin {
 
-std::unique_ptr<Database> OpenBooks(const std::string& address) { return sqlite::OpenBooks(address); }
-
-std::unique_ptr<Transaction> BeginTransactionOn(const std::string& address) {
-  return sqlite::BeginTransactionOn(address);
+std::unique_ptr<Database> OpenBooks(const std::string& address) {
+  return postgres::IsAddress(address) ? postgres::OpenBooks(address) : sqlite::OpenBooks(address);
 }
 
-void CreateBooks(const std::string& address, const BooksFiller& fill) { sqlite::CreateBooks(address, fill); }
+std::unique_ptr<Transaction> BeginTransactionOn(const std::string& address) {
+  return postgres::IsAddress(address) ? postgres::BeginTransactionOn(address)
+                                      : sqlite::BeginTransactionOn(address);
+}
+
+void CreateBooks(const std::string& address, const BooksFiller& fill) {
+  postgres::IsAddress(address) ? postgres::CreateBooks(address, fill) : sqlite::CreateBooks(address, fill);
+}
 
 }  // namespace talverin

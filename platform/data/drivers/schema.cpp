@@ -14,8 +14,6 @@ const char* Definition(Column::Type type, const ColumnTypes& types) {
   }
 }
 
-}  // namespace
-
 std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
   std::vector<std::string> columns;
   for (const Column& column : table.columns)
@@ -28,6 +26,18 @@ std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
 std::string CreateIndexStatement(const Table& table, const Key& key) {
   return std::string(key.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + key.name + " ON " + table.name +
          " (" + Join(key.parts, ",") + ")";
+}
+
+}  // namespace
+
+void CreateTables(Transaction& books, const ColumnTypes& types) {
+  for (const Table* table : Tables()) books.Execute(Sql::Trusted(CreateTableStatement(*table, types)));
+}
+
+void CreateIndexes(Transaction& books) {
+  for (const Table* table : Tables()) {
+    for (const Key& key : table->keys) books.Execute(Sql::Trusted(CreateIndexStatement(*table, key)));
+  }
 }
 
 std::string ColumnList(const Table& table) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/table.h"
+#include "platform/data/database.h"
 
 namespace talverin {
 
@@ -12,8 +12,10 @@ struct ColumnTypes {
   const char* row_id;  ///< The definition of ROWID, or null where the engine has one of its own.
 };
 
-std::string CreateTableStatement(const Table& table, const ColumnTypes& types);
-std::string CreateIndexStatement(const Table& table, const Key& key);
+void CreateTables(Transaction& books, const ColumnTypes& types);
+
+/// Apart from the tables, since it is quicker once their rows are in.
+void CreateIndexes(Transaction& books);
 
 /// "COMPANIA,ANO,MES", as declared.
 std::string ColumnList(const Table& table);

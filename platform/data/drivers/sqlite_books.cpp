@@ -126,11 +126,9 @@ void Populate(const std::string& empty_file, const BooksFiller& fill) {
   // A failure discards the whole file, so there is nothing to roll back to.
   connection.Execute("PRAGMA journal_mode = OFF");
   Writer writer(std::move(connection));
-  for (const Table* table : Tables()) writer.Execute(Sql::Trusted(CreateTableStatement(*table, kColumnTypes)));
+  CreateTables(writer, kColumnTypes);
   fill(writer, SystemAccount());
-  for (const Table* table : Tables()) {
-    for (const Key& key : table->keys) writer.Execute(Sql::Trusted(CreateIndexStatement(*table, key)));
-  }
+  CreateIndexes(writer);
   writer.Commit();
   // With a write-ahead log, a report's snapshot keeps nobody from posting.
   writer.Execute(Sql("PRAGMA journal_mode = WAL"));
