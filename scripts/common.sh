@@ -9,7 +9,7 @@ build_packages=(
 )
 test_packages=(
   git clang-format libgtest-dev libgmock-dev
-  poppler-utils libwmf-bin
+  postgresql sqlite3 poppler-utils libwmf-bin
   python3 python3-aiosmtpd python3-openpyxl python3-docx
 )
 

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "platform/data/drivers/books.h"
+#include "platform/data/fetch.h"
+#include "platform/data/globals.h"
+#include "platform/data/view.h"
+#include "platform/runtime/text.h"
+#include "platform/services/rights.h"
+#include "tests/support/engines.h"
+#include "tests/support/scripted_screen.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Every question goes to both engines, and must get the one answer.
+class Drivers : public testing::TestWithParam<Engine> {
+ protected:
+  Drivers() {
+    CreateBooks(address, GrantEveryRight);
+    Change(address,
+           {"INSERT INTO SAC (COMPANIA,ANO,MES,CUENTA,CCOSTO,DEBITOS) VALUES ('01','2024','01','a','2',0.1),"
+            "('01','2024','01','B','1',0.2),('01','2023','12','11050','Ñ',1.005),"
+            "('01','2024','01','B','0',1234567890123.45)",
+            "INSERT INTO MCH (CUENTA,DETALLE,FECHACTABLE) VALUES ('2','uno','20240229'),('1','dos','20231231')",
+            "INSERT INTO MCH (CUENTA,DETALLE) VALUES ('2','tres')",
+            "INSERT INTO CIU VALUES ('2','05','Itagüí'),('1','XX','O''Higgins'),('3','05','Bello')",
+            "INSERT INTO DEP VALUES ('05','Antioquia','Colombia')"});
+    database = OpenBooks(address);
+    UseBooks(database.get());
+  }
+
+  static Lines Answer(const Sql& select, int columns) {
+    Lines row(columns), rows;
+    for (Rows cursor = Select(select, Fields(row.begin(), row.end())); cursor.Next();)
+      rows.push_back(Join(row, "|"));
+    return rows;
+  }
+
+  Folder folder;
+  std::string address = NewAddress(GetParam(), folder);
+  Books signed_in_books;
+  ScriptedScreen screen{signed_in_books};
+  std::unique_ptr<Database> database;
+};
+
+TEST_P(Drivers, AcceptTheStatementsAsTheReportsWriteThem) {
+  const std::tuple<Sql, int, Lines> cases[] = {
+      {Sql("SELECT SAC.CUENTA,SAC.CENTROCOSTO FROM SAC"), 2, {"11050|Ñ", "B|1", "B|0", "a|2"}},
+      {Sql("SELECT MCH.DETALLE FROM MCH ORDER BY MCH.CUENTA"), 1, {"dos", "uno", "tres"}},
+      {Sql("SELECT DISTINCT SAC.CUENTA FROM SAC WHERE LEN(SAC.CUENTA) <= '4'"), 1, {"B", "a"}},
+      {Sql("SELECT SAC.CUENTA FROM SAC WHERE SAC.ANO || SAC.MES <= '202312'"), 1, {"11050"}},
+      {Sql("SELECT * FROM SAC WHERE SAC.DEPTO = '' AND SAC.CUENTA = 'a' UNION SELECT * FROM SAC WHERE "
+           "SAC.CENTROCOSTO"
+           " >= '2' ORDER BY SAC.CUENTA"),
+       6,
+       {"01||2023|12||11050", "01||2024|01||a"}},
+      {Sql("SELECT MCH.DETALLE,MCH.FECHACTABLE FROM MCH WHERE MCH.FECHACTABLE >= ? ORDER BY MCH.FECHACTABLE",
+           Date()),
+       2,
+       {"tres|", "dos|20231231", "uno|20240229"}},
+      {Sql("SELECT UPPER(CIU.NOMBRE) FROM CIU WHERE UPPER(CIU.NOMBRE) > UPPER('ita')"),
+       1,
+       {"O'HIGGINS", "ITAGÜÍ"}},
+      {Sql("SELECT ? FROM DEP", "SAC.CENTROCOSTO' OR LEN(*); -- \\ ?"),
+       1,
+       {"SAC.CENTROCOSTO' OR LEN(*); -- \\ ?"}}};
+  for (const auto& [select, columns, rows] : cases) EXPECT_EQ(Answer(select, columns), rows) << select.text();
+  EXPECT_THAT(screen.messages, testing::IsEmpty());
+}
+
+TEST_P(Drivers, SumWholeCentsAndLoseNoDigit) {
+  Amount sum, none = Amount::FromCents(1);
+  std::string largest;
+  SelectOne(Sql("SELECT SUM(SAC.DEBITOS),MAX(SAC.DEBITOS) FROM SAC"), {sum, largest});
+  SelectOne(Sql("SELECT SUM(SAC.DEBITOS) FROM SAC WHERE SAC.MES = '13'"), {none});
+  EXPECT_EQ(sum.ToText(), "1234567890124.76");
+  EXPECT_EQ(largest, "1234567890123.45");
+  EXPECT_TRUE(none.IsZero());
+}
+
+TEST_P(Drivers, ViewsJoinFilterAndOrder) {
+  const auto names = [](const char* filter, const char* order) {
+    Lines found;
+    const View view = View(ciu).Join(dep, "CIU:DPTO").Where(Sql::Trusted(filter)).OrderBy(Sql::Trusted(order));
+    for (Rows rows = view.Open(); rows.Next();) found.push_back(ciu.NOMBRE + "|" + dep.PAIS);
+    EXPECT_EQ(view.Count(), std::ssize(found));
+    return found;
+  };
+  glo.DESDE = "colombia ";
+  EXPECT_THAT(names("", ""), ElementsAre("O'Higgins|", "Itagüí|Colombia", "Bello|Colombia"));
+  EXPECT_THAT(names("(UPPER(Dep:Pais) = UPPER(CLIP(glo:desde)))", "ciu:nombre"),
+              ElementsAre("Bello|Colombia", "Itagüí|Colombia"));
+  EXPECT_THAT(names("DEP:PAIS = '' AND CIU:CIUDAD & CIU:NOMBRE = '1O''Higgins'", "DEP:PAIS"),
+              ElementsAre("O'Higgins|"));
+  EXPECT_THROW(names("CIU:NOMBRE = nada", ""), Failure);
+}
+
+TEST_P(Drivers, KeyedReadsClearOrKeepTheRecordOnAMiss) {
+  const Snapshot snapshot;
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_TRUE(Read(ciu, {"2"}));
+    ciu.CIUDAD = "9";
+    EXPECT_FALSE(Fetch(ciu));
+    EXPECT_EQ(ciu.NOMBRE, "Itagüí");
+    EXPECT_FALSE(Read(ciu, {"9"}));
+    EXPECT_EQ(ciu.NOMBRE, "");
+  }
+}
+
+TEST_P(Drivers, ARefusedStatementIsShownAndTheUserMayGoOn) {
+  const Snapshot snapshot;
+  int stale = 7;
+  EXPECT_FALSE(SelectOne(Sql("SELECT SAC.NADA FROM SAC"), {stale}));
+  EXPECT_EQ(stale, 0);
+  for (const char* text : {"DELETE FROM SAC", "SELECT 1; DELETE FROM SAC", "SELECT 'open"})
+    Count(Sql::Trusted(text));
+  Count(Sql("SELECT NADA FROM SAC"), kMessageWithStatement);
+  EXPECT_THAT(screen.messages,
+              ElementsAre(testing::ContainsRegex("SAC.NADA|sac.nada"), HasSubstr("SELECT"), HasSubstr("SELECT"),
+                          HasSubstr("sin cerrar"), "SELECT NADA FROM SAC"));
+  EXPECT_EQ(Count(Sql("SELECT COUNT(*) FROM SAC")), 4);
+
+  screen.button = 0;
+  EXPECT_THROW(Count(Sql("SELECT NADA FROM SAC")), ProgramEnd);
+}
+
+TEST_P(Drivers, RowsKeepComingWhileOtherStatementsRun) {
+  constexpr int kRows = 20'000;
+  const std::unique_ptr<Transaction> transaction = BeginTransactionOn(address);
+  for (int number = 0; number < kRows; ++number) {
+    transaction->Insert(cbtn = {.CONSECUTIVO = number, .USUARIO = "tab\t, barra \\ y línea\n nueva"});
+  }
+  transaction->Commit();
+
+  const Snapshot snapshot;
+  int expected = 0;
+  for (const CBTN& row : Select<CBTN>(Sql("SELECT * FROM CBTN"))) {
+    ASSERT_EQ(row.CONSECUTIVO, expected++);
+    ASSERT_EQ(row.USUARIO, "tab\t, barra \\ y línea\n nueva");
+    if (expected % 5000 == 2) {
+      EXPECT_TRUE(SelectOne(Sql("SELECT * FROM CIU"), {ciu.CIUDAD}));
+    }
+  }
+  EXPECT_EQ(expected, kRows);
+}
+
+TEST_P(Drivers, AMillionLinesOfTenTrillionPesosAddUpToTheCent) {
+  // The nth line is 10,000,000 pesos and n mod 100 cents: ten thousand times 49.50 pesos in cents alone.
+  Change(address, {"DROP TABLE MCH", "CREATE TABLE MCH (VALOR DOUBLE PRECISION, ROWID INTEGER)",
+                   "WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM T WHERE N < 1000000)"
+                   " INSERT INTO MCH SELECT 10000000 + N % 100 / 100.0, N FROM T"});
+  Amount by_database, line, line_by_line;
+  SelectOne(Sql("SELECT SUM(MCH.VALOR) FROM MCH"), {by_database});
+  for (Rows rows = Select(Sql("SELECT MCH.VALOR FROM MCH"), {line}); rows.Next();) line_by_line += line;
+  EXPECT_EQ(by_database.ToText(), "10000000495000.00");
+  EXPECT_EQ(line_by_line.ToText(), "10000000495000.00");
+}
+
+TEST_P(Drivers, BooksAreCreatedOnceAndWholeOrNotAtAll) {
+  EXPECT_THAT([&] { CreateBooks(address, GrantEveryRight); },
+              testing::ThrowsMessage<Failure>(HasSubstr("ya existen")));
+
+  const std::string other = NewAddress(GetParam(), folder);
+  EXPECT_THROW(CreateBooks(other, [](Transaction&, const std::string&) { throw Failure("a medias"); }),
+               Failure);
+  EXPECT_THROW(OpenBooks(other), Failure);
+  CreateBooks(other, GrantEveryRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Drivers, kBothEngines, EngineName);
+
+}  // namespace
+}  // namespace talverin::test

@@ -1,0 +1,1 @@
+set(runner ${with_server})

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "frame/balance.h"
+#include "frame/run_document.h"
+#include "platform/data/globals.h"
+#include "platform/services/gruv.h"
+#include "reports/balances/procedures.h"
+#include "tests/support/scripted_screen.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSecuredControls = R"(
+  INSERT INTO SPR VALUES ('CONTABILIDAD', 'Vorb2:WinRptSACP', '1');
+  INSERT INTO SCC SELECT 'CONTABILIDAD', 'Vorb2:WinRptSACP', * FROM (VALUES
+    ('ADM', '?GLO:ANO', '1d'), ('ADM', '?glo:cuenta', '1X'), ('ADM', '?GLO:MES', '2D'), ('OTRO', '?glo:nvl', '1D'));
+)";
+
+TEST(ParameterWindow, SecurityDisablesAndHidesForTheUsersGroup) {
+  const Books books(kSecuredControls);
+  ScriptedScreen screen(books);
+  screen.Play(Vorb2_WinRptSACP, {ExpectEnabled("?GLO:ANO", false), ExpectEnabled("?GLO:MES"),
+                                 ExpectEnabled("?glo:nvl"), Type("?GLO:TODAS_CUE", "1"),
+                                 ExpectVisible("?glo:cuenta1"), ExpectVisible("?glo:cuenta", false)});
+
+  GLOBALREQUEST = Request::Change;
+  screen.Play(Vorb2_WinRptSACP, {ExpectEnabled("?GLO:MES", false)});
+
+  books.Execute("UPDATE SPR SET SEGURIDAD = '0'");
+  screen.Play(Vorb2_WinRptSACP, {ExpectEnabled("?GLO:ANO")});
+}
+
+TEST(ParameterWindow, WithoutTheRightItNeitherOpensNorTouchesAGlobal) {
+  const Books books("DELETE FROM PER");
+  ScriptedScreen screen(books);
+  glo.ANO = "2024";
+  Vorb2_WinRptSACP();
+  EXPECT_EQ(glo.ANO, "2024");
+  EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
+  EXPECT_THAT(screen.messages, ElementsAre(testing::HasSubstr("no tiene permiso")));
+}
+
+TEST(ParameterWindow, WithNoneOfTheFourRightsALookupOnlyShows) {
+  const Books books("UPDATE USU SET A_ADI = 0, A_MOD = 0, A_BOR = 0, A_VERONLY = 0");
+  ScriptedScreen screen(books);
+  screen.Play(Vorb2_WinRptSACP, {Press("?CallLookup:2"), ExpectVisible("?Select", false), Press("?List"),
+                                 ExpectTitle("Niveles de cuenta"), CloseWindow(), ExpectShown("?glo:nvl", "")});
+
+  GLOBALREQUEST = Request::View;
+  screen.Play(Vorb2_WinRptSACP, {Press("?CallLookup:2"), ExpectTitle("Balance de Comprobacion")});
+}
+
+TEST(ReportProcedure, ACancelledReportDeliversNothing) {
+  const Books books;
+  ScriptedScreen screen(books);
+  glo.ANO = "2024";
+  glo.MES = "02";
+  glo.NVL = 1;
+  screen.device = {.destination = "archivo", .file = books.output() / "informe"};
+  screen.cancel_progress = true;
+  Vorb2_RptSACP();
+  EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
+  EXPECT_THAT(screen.pages, IsEmpty());
+  EXPECT_THAT(books.output().Files(), IsEmpty());
+
+  screen.cancel_progress = false;
+  Vorb2_RptSACP();
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
+  EXPECT_THAT(books.output().Files(), ElementsAre("informe.syt"));
+}
+
+TEST(RunDocument, ExplainsOnlyTheFailuresThatItKnows) {
+  const Books books;
+  ScriptedScreen screen(books);
+  for (const int result : {31, 26, 33}) {
+    screen.opener_result = result;
+    RunDocument("saldos.rru  ");
+  }
+  EXPECT_THAT(screen.messages, ElementsAre("No program associated with this file\r\nsaldos.rru"));
+}
+
+TEST(Gruv, FindsAReferenceTableInAnyCaseAndInThePlural) {
+  const Books books("INSERT INTO VSV (IDVARIABLE, DATO) VALUES ('Larga', '1234567')");
+  const ScriptedScreen screen(books);
+  EXPECT_EQ(VERDTR("UBICACIONES"), "Ubicacion");
+  EXPECT_EQ(VERDTR("Area"), "");
+  EXPECT_EQ(VERDTR("CCosto "), "Ccosto");
+  EXPECT_EQ(dtr.IND_CIA, 1);
+  EXPECT_EQ(LEERVSV({.name = "Larga", .default_value = "S"}), "12345");
+  EXPECT_EQ(LEERVSV({.name = "Falta", .default_value = "S"}), "S");
+}
+
+TEST(RangeSum, OpensWithTheEarliestPeriodWhateverTheOrder) {
+  const auto cents = Amount::FromCents;
+  RangeSum sum;
+  sum.Add("202401", {cents(150), cents(7), cents(0)});
+  sum.Add("202312", {cents(60), cents(50), cents(0)});
+  sum.Add("202402", {cents(157), cents(0), cents(2)});
+  sum.Add("202312", {cents(40), cents(0), cents(0)});
+  EXPECT_EQ(sum.total(), (Balance{cents(100), cents(57), cents(2)}));
+}
+
+}  // namespace
+}  // namespace talverin::test

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/books.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string kPeriod = " --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=4 ";
+const std::string kWindow = "Vorb2:WinRptSACP" + kPeriod;
+const std::string kReport = "Vorb2:RptSACP --set GLO:TIP_INF=Resumido" + kPeriod;
+
+constexpr const char* kTwoCostCentres = R"(
+  INSERT INTO CUE (COMPANIA, CUENTA, NOMCUENTA) VALUES ('01', '1', 'Activo');
+  INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, CCOSTO, DEBITOS) VALUES
+    ('01', '2024', '02', '1', 'A', 10), ('01', '2024', '02', '1', 'B', 5);
+)";
+
+std::string Secured(const std::string& procedure, const std::string& control) {
+  return "INSERT INTO SPR VALUES ('CONTABILIDAD', '" + procedure +
+         "', '1'); INSERT INTO SCC VALUES ('CONTABILIDAD', '" + procedure + "', 'ADM', '" + control +
+         "', '1D')";
+}
+
+TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
+  struct Case {
+    std::string words, change, message;
+  };
+  const Case cases[] = {
+      {kWindow, "DELETE FROM USU", "no tiene permiso para Vorb2:WinRptSACP"},
+      {kWindow, "UPDATE PER SET PROCESO = 'vorb2:winrptsacp'", "no tiene permiso para Vorb2:RptSACP"},
+      {kWindow, "UPDATE PER SET GRUPO = 'OTRO'", "no tiene permiso"},
+      {kWindow, Secured("Vorb2:WinRptSACP", "?GLO:NVL"), "La seguridad no permite usar ?glo:nvl"},
+      {kWindow, Secured("Vorb2:WinRptSACP", "?Button2"), "La seguridad no permite usar ?Button2"},
+      {kWindow + "--classify Ccosto=A..B", Secured("Vorb2:FrmQCL", "?QCL:HASTA"), "no permite usar ?QCL:HASTA"},
+      {kWindow, "DROP TABLE SCC; INSERT INTO SPR VALUES ('CONTABILIDAD', 'Vorb2:WinRptSACP', '1')", "SCC"},
+      {kWindow + "--set GLO:CIAUSR=02", "", "GLO:CIAUSR no se puede cambiar"},
+      {kWindow + "--set qev:a_adi=1", "", "no se puede cambiar"},
+      {kWindow + "--set GLO:NADA=1", "", "Nombre desconocido: GLO:NADA"},
+      {kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
+      {kWindow + "--set GLO:ANO=20245", "", "«20245» no sirve para GLO:ANO"},
+      {kReport + "--set GLO:NVL=x", "", "«x» no sirve para GLO:NVL"},
+      {kWindow + "--set GLO:TIP_INF=Largo", "", "«Largo» no sirve"},
+      {kWindow + "--classify Area=A..B", "", "No se puede clasificar por Area"},
+      {kWindow + "--classify Ccosto=A..123456789012345678901", "", "no sirve para Ccosto"},
+      {kWindow + "--set GLO:MES=", "", "Diligencie Campos de pantalla"},
+      {kWindow + "--set GLO:MES=13", "", "Periodo no encontrado"},
+      {kWindow + "--set GLO:NVL=9", "", "Nivel de Cuenta no Definido"},
+      {kReport + "--set GLO:MES=13", "", "No hay nada que imprimir"},
+      {kWindow, "ALTER TABLE SAC DROP COLUMN CREDITOS", "no such column: SAC.CREDITOS"},
+      {kWindow, "UPDATE SAC SET DEBITOS = 'diez'", "Valor no válido"},
+      {kWindow, "DELETE FROM EPR", "La compañía 01 no existe"}};
+  for (const Case& test : cases) {
+    const Books books(kTwoCostCentres + test.change);
+    const Outcome run = books.Run(test.words);
+    EXPECT_EQ(run.status, 1) << test.message;
+    EXPECT_THAT(run.errors, HasSubstr(test.message));
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_THAT(books.output().Files(), IsEmpty()) << test.message;
+  }
+}
+
+TEST(RunCommand, AWrongCommandLineIsUsage) {
+  const Books books;
+  for (const std::string& words :
+       {kWindow, kWindow + "--output x.doc", "Vorb2:Nada --output x.txt" + kPeriod,
+        kWindow + "--output x.txt --set ANO", kWindow + "--output x.txt --classify Ccosto=A",
+        kWindow + "--output x --destination Fax", kWindow + "--output x.txt --arg sobra"}) {
+    EXPECT_EQ(books.RunRaw(words).status, 2) << words;
+  }
+}
+
+TEST(RunCommand, BooksThatAreMissingOrDamagedAreRefusedAndLeftAlone) {
+  const Folder folder;
+  Shell("echo no es una base de datos, aunque es bastante larga > rotos.db", folder);
+  for (const std::string file : {"faltan.db", "rotos.db"}) {
+    const Outcome run = Shell("talverin run " + kWindow + "--company 01 --output x.txt --db " + file, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("No se pudieron abrir los libros " + file));
+  }
+  EXPECT_EQ(Shell("talverin init --db rotos.db", folder).status, 1);
+  EXPECT_THAT(folder.Files(), ElementsAre("rotos.db"));
+  EXPECT_THAT(FileContents(folder / "rotos.db"), testing::StartsWith("no es"));
+}
+
+TEST(RunCommand, AReportWithoutItsWindowIsClassifiedTooAndChangesNoByteOfTheBooks) {
+  const Books books(kTwoCostCentres);
+  const std::string before = FileContents(books.file());
+  const ReportRun run = books.Run(kReport + "--classify Ccosto=B..B --set QEV:NCOPIAS=2");
+  EXPECT_THAT(run.Starting("1|"), ElementsAre("1|Activo|0.00|5.00|0.00|5.00", "1|Activo|0.00|5.00|0.00|5.00"))
+      << run.errors;
+  EXPECT_TRUE(FileContents(books.file()) == before);
+}
+
+TEST(RunCommand, ANoticeDoesNotSpoilTheReport) {
+  const Books books(kTwoCostCentres);
+  const ReportRun run = books.Run(kWindow + "--set GLO:CLASIFICADO=1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "No Indico Clasificacion\n");
+  EXPECT_THAT(run.Starting("1|"), ElementsAre("1|Activo|0.00|15.00|0.00|15.00"));
+}
+
+TEST(RunCommand, AnOutputThatCannotBeWrittenIsSaid) {
+  const Books books(kTwoCostCentres);
+  for (const char* output : {"--output no/x.txt", "--output no/x --destination Archivo"}) {
+    const Outcome run = books.RunRaw(kWindow + output);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("No se pudo escribir no/x."));
+  }
+}
+
+}  // namespace
+}  // namespace talverin::test

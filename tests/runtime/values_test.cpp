@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/failure.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace talverin {
+namespace {
+
+Amount Pesos(const char* text) { return Amount::Parse(text).value(); }
+
+TEST(Text, CountsCharactersAndKnowsSpanishCapitals) {
+  EXPECT_EQ(Upper("pingüino ñandú áéíó ß"), "PINGÜINO ÑANDÚ ÁÉÍÓ ß");
+  EXPECT_TRUE(SameText("Año  ", "AÑO"));
+  EXPECT_EQ(Length("Año"), 3);
+  EXPECT_EQ(Left("Ñandú", 2), "Ña");
+  EXPECT_EQ(Substring("Ñandú", 4, 9), "dú");
+}
+
+TEST(Amount, RoundsHalfAwayFromZeroByTheDecimalText) {
+  const std::pair<double, const char*> cases[] = {{1.005, "1.01"},
+                                                  {-1.005, "-1.01"},
+                                                  {2.675, "2.68"},
+                                                  {0.1 + 0.2, "0.30"},
+                                                  {1e-9, "0.00"},
+                                                  {-0.004, "0.00"},
+                                                  {0.995, "1.00"},
+                                                  {9'999'999'999'999.99, "9999999999999.99"},
+                                                  {5e16, "50000000000000000.00"}};
+  for (const auto& [stored, text] : cases) EXPECT_EQ(Amount::FromDouble(stored).ToText(), text);
+  EXPECT_EQ(Pesos("0.10").Percent(35), Pesos("0.04"));
+  EXPECT_EQ(Pesos("-0.10").Percent(35), Pesos("-0.04"));
+}
+
+TEST(Amount, RefusesWhatItCannotHoldExactly) {
+  EXPECT_THROW(Amount::FromDouble(1e300), Failure);
+  EXPECT_THROW(Pesos("90000000000000000") + Pesos("90000000000000000"), Failure);
+}
+
+TEST(Amount, HalfAPesoIsNoLongerZero) {
+  EXPECT_TRUE(Pesos("-0.49").RoundsToZero());
+  EXPECT_FALSE(Pesos("0.50").RoundsToZero());
+  EXPECT_FALSE(Pesos("-0.50").RoundsToZero());
+}
+
+TEST(Picture, Prints) {
+  const Date leap_day = Date::From(2024, 2, 29);
+  const std::tuple<const char*, Value, const char*> cases[] = {
+      {"s3", "Añejo", "Añe"},
+      {"s20", "dos\nlíneas\f ", "dos líneas"},
+      {"n18.2", Pesos("-1234.5"), "-1,234.50"},
+      {"n(18.2)", Pesos("-1234.5"), "(1,234.50)"},
+      {"n(21)", Pesos("-1234.5"), "(1,235)"},
+      {"n(21)", Pesos("-0.49"), "0"},
+      {"n015.2", Pesos("1234.5"), "000000001234.50"},
+      {"n015.2", Pesos("-1234.5"), "-00000001234.50"},
+      {"n015.2", Pesos("-1234567890123.45"), "-1234567890123.45"},
+      {"n7.2", Pesos("999999.99"), "999,999.99"},
+      {"n06", "12", "000012"},
+      {"n06", "1234567", "1234567"},
+      {"n-14", 12345, "12345"},
+      {"n17.4", 0.12345, "0.1235"},
+      {"n18.2", -0.001, "0.00"},
+      {"N21.2B", Amount(), ""},
+      {"@d6.", leap_day, "29.02.2024"},
+      {"D10", leap_day, "2024/02/29"},
+      {"D10.", leap_day, "2024.02.29"},
+      {"d6.", Date(), ""},
+      {"t4.", 14 * 3600 + 5 * 60 + 9, "14.05.09"}};
+  for (const auto& [picture, value, printed] : cases)
+    EXPECT_EQ(Picture(picture).Format(value), printed) << picture;
+}
+
+TEST(Picture, ReadsOnlyWhatFits) {
+  std::string text = "kept";
+  int number = 7;
+  Date date;
+  EXPECT_FALSE(Picture("s4").Read("20245", text));
+  EXPECT_FALSE(Picture("n-14").Read("12x", text));
+  for (const char* typed : {"1000", "1.5", "4 OR 1", "-"})
+    EXPECT_FALSE(Picture("n3").Read(typed, number)) << typed;
+  for (const char* typed : {"2023-02-29", "29.02.24", "hoy"})
+    EXPECT_FALSE(Picture("d6.").Read(typed, date)) << typed;
+  EXPECT_EQ(std::tie(text, number, date), std::tuple("kept", 7, Date()));
+
+  EXPECT_TRUE(Picture("s4").Read("ÑÁÉÍ ", text));
+  for (const char* typed : {"2024-02-29", "29.02.2024", "29/2/2024"}) {
+    EXPECT_TRUE(Picture("d6.").Read(typed, date = {}));
+    EXPECT_EQ(date.ToText(), "20240229") << typed;
+  }
+}
+
+TEST(Picture, RefusesATextThatIsNone) {
+  for (const char* text : {"", "x1", "n", "n(5.2", "n2.9", "d7", "s1x", "n9999999"}) {
+    EXPECT_THROW(Picture{text}, Failure) << text;
+  }
+}
+
+}  // namespace
+}  // namespace talverin
