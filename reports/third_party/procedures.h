@@ -1,0 +1,20 @@
+#pragma once
+
+/// The exported procedures of the balances by third party.
+namespace talverin {
+
+extern "C" {
+void Vorb2_WinSACPRO();
+void Vorb2_RptProSAC();
+void Vorb2_RptSacProH_COPY();
+
+void Vorb2_winclaSACPRO();
+void Vorb2_FrmQCLSACPRO();
+void VORB2_DISRMPTOSACPRO();
+void Vorb2_RptSACPRO();
+
+/// The type is "1" for receivables, "2" for payables, "3" for income and "4" for expenses.
+void Vorb5_RptSacProH(const char* grouping, const char* annex_type);
+}
+
+}  // namespace talverin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/balance.h"
+
+namespace talverin::third_party {
+
+/// The balances summed by a key, read in the key's order alongside a listing that is sorted the same way. One
+/// statement serves all the lines of a kind, and only the sum in hand is in memory.
+class SortedSums {
+ public:
+  using Key = std::vector<std::string>;
+
+  struct Sum {
+    Key key;
+    std::string first_period;
+    Balance balance;  ///< Its opening balance is that of the first period.
+  };
+
+  /// `rows` is "FROM SAC WHERE ...", and `columns` names the key: "SAC.IDTERCERO,SAC.CUENTA".
+  SortedSums(const Sql& rows, const Sql& columns, Refusal refusal);
+  SortedSums(const SortedSums&) = delete;
+
+  /// Moves on to the next key; false after the last one.
+  bool Next();
+
+  /// Moves on to that key, which must not come before one already sought; false when it has no balance rows.
+  bool Seek(const Key& key);
+
+  const Sum& sum() const { return sum_; }
+
+ private:
+  struct PeriodSum {
+    Fields AllFields();
+
+    Key key;
+    std::string year, month;
+    Balance balance;
+  };
+
+  PeriodSum ahead_;
+  Rows rows_;
+  bool has_ahead_;
+  Sum sum_;
+};
+
+}  // namespace talverin::third_party
