@@ -54,6 +54,22 @@ class TrialBalanceWindow : public BalanceListingWindow {
   }
 };
 
+class LedgerWindow : public BalanceListingWindow {
+ public:
+  LedgerWindow() : BalanceListingWindow("Vorb2:WinRptMAYOR") { AddFields(); }
+
+ private:
+  void RunClassifiedReport() override { Vorb2_RptSACM(); }
+};
+
+const Listed kLedger{
+    {.name = "Vorb2:WinRptMAYOR",
+     .kind = Procedure::Kind::Window,
+     .title = "Mayor y Balances",
+     .help = "El libro mayor de un período: saldo inicial, movimiento y saldo de todas las cuentas, "
+             "con totales y firmas. El detallado muestra además los movimientos.",
+     .family = family::kBalances}};
+
 const Listed kTrialBalance{
     {.name = "Vorb2:WinRptSACP",
      .kind = Procedure::Kind::Window,
@@ -65,5 +81,6 @@ const Listed kTrialBalance{
 }  // namespace
 
 void Vorb2_WinRptSACP() { TrialBalanceWindow().Run(); }
+void Vorb2_WinRptMAYOR() { LedgerWindow().Run(); }
 
 }  // namespace talverin

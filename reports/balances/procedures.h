@@ -6,6 +6,13 @@ namespace talverin {
 extern "C" {
 void Vorb2_WinRptSACP();
 void Vorb2_RptSACP();
+void Vorb2_WinRptMAYOR();
+void Vorb2_RptSACM();
+void Vorb2_RptSACM_COPIA();
+void Vorb2_WinRptBalance();
+void Vorb2_RptBalance();
+void Vorb2_WinRptB();
+void Vorb2_RptB();
 }
 
 }  // namespace talverin

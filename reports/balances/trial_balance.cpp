@@ -1,17 +1,13 @@
-#include "reports/balances/trial_balance.h"
-
-#include "classification/conditions.h"
-#include "frame/periods.h"
-#include "platform/data/fetch.h"
-#include "platform/runtime/text.h"
-#include "reports/balances/account_runs.h"
+#include "reports/balances/balance_columns.h"
+#include "reports/balances/balance_listing.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin {
 namespace {
 
-constexpr int kLevelOfThirdParties = 5;
-constexpr const char* kDepartmentCaption = " DPTO : ";
+using namespace balance_columns;
+
+constexpr const char* kTotals = "TOTALES ...";
 
 const Listed kReport{
     {.name = "Vorb2:RptSACP",
@@ -20,138 +16,72 @@ const Listed kReport{
      .help = "Imprime el balance de prueba del período, con los totales de las cuentas de un dígito.",
      .picker = "Vorb2:wincla"}};
 
-bool IsSummary() { return SameText(glo.TIP_INF, "Resumido"); }
+class TrialBalance : public BalanceListing {
+ public:
+  TrialBalance()
+      : BalanceListing(
+            {.procedure = "Vorb2:RptSACP",
+             .frame_line = "#REPORT,AT(292,1250,7823,9156),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)",
+             .department_caption = " DPTO : ",
+             .class_code_picture = "s12",
+             .reference_picture = "s12"}) {}
 
-bool HasClassLine(const CUE& account) { return Length(Clip(account.CUENTA)) <= 2; }
+ private:
+  void Init() override {
+    BalanceListing::Init();
+    DefineExportColumns();
+  }
 
-Sql RowsOfPeriod() {
-  return Sql("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.ANO = ? AND SAC.MES = ?", glo.CIAUSR, glo.ANO, glo.MES);
-}
+  PageHeader Header() override {
+    return {.company = SetCompanyHeader("-"),
+            .title = "Balance de Prueba",
+            .reference = "Ref - Vorb2:RptSACP",
+            .subtitles = {PeriodLine(), MonthLine()},
+            .captions = {WithCaptions({Caption("CUENTA", kCode), Caption("NOMBRE DE LA CUENTA", kName)},
+                                      "SALDO INICIAL", "DEBITOS", "CREDITOS", "SALDO")}};
+  }
 
-// Leaves the statement in GLO:SQL, and answers the one that counts its rows.
-Sql BuildBalanceQuery() {
-  Sql rows = RowsOfPeriod().Append("?", AccountRangeCondition());
-  glo.ORDENSQL.clear();
-  if (glo.CLASIFICADO) AppendClassificationFilter(rows);
-  if (glo.CLASIFICADO && !IsSummary()) AppendClassificationOrder(glo.ORDENSQL);
-  glo.ORDENSQL.AddToList(Sql("SAC.CUENTA"));
+  TextLine TotalsColumns() override { return {kTotals, loc.totals.debits, loc.totals.credits}; }
 
-  const Sql selected = IsSummary() ? Sql("DISTINCT SAC.CUENTA") : Sql("*");
-  glo.SQL = Sql("SELECT ? ? ORDER BY ?", selected, rows, glo.ORDENSQL);
-  return Sql("SELECT COUNT(?) ?", selected, rows);
-}
+  bool IsLeftOut() const override { return loc.line.RoundsToZero() && !glo.IMPRIMECEROS; }
 
-Sql BuildAccountSumQuery(const std::string& account) {
-  Sql rows = RowsOfPeriod().Append(" AND SAC.CUENTA = ?", account);
-  AppendClassificationFilter(rows);
-  return rows;
+  void LinePrinted(LineKind kind) override {
+    if (exported_group_ != loc.group.ROMPTO && !loc.group.ROMPTO.empty()) export_.AddExportRow(kGroupLine);
+    exported_group_ = loc.group.ROMPTO;
+    export_.AddExportRow(kind);
+  }
+
+  void PrintTotals() override { Print({MovementTotals(kTotals, loc.totals)}); }
+
+  void DefineExportColumns();
+
+  std::string exported_group_;
+};
+
+void TrialBalance::DefineExportColumns() {
+  constexpr ReportExport::Lines kBalanceLines = kAccountLine | kThirdPartyLine;
+  export_.DefineExportColumns("Reporte Balance de Compromisos",
+                              {{"rompto", "s255", loc.group.ROMPTO, kGroupLine},
+                               {"clasificacion", "s254", loc.group.CLASIFICACION, kGroupLine},
+                               {"nomcuenta", "s150", loc.NOMCUENTA, kBalanceLines},
+                               {"Saldo", "n10.2", ClosingOf(loc.line), kBalanceLines},
+                               {"SALDOINICIAL", "n10.2", loc.line.opening, kBalanceLines},
+                               {"CUENTA", "s30", cue.CUENTA, kBalanceLines},
+                               {"SACDEBITO", "n10.2", loc.line.debits, kBalanceLines},
+                               {"SACREDITO", "n10.2", loc.line.credits, kBalanceLines},
+                               {"DEBITOMCH", "n10.2", loc.movement.debit, kMovementLine},
+                               {"CREDITOMCH", "n10.2", loc.movement.credit, kMovementLine},
+                               {"DATALLEMCH", "s60", loc.DATALLEMCH, kMovementLine},
+                               {"DOCUMENTO", "s10", loc.DOCUMENTO, kMovementLine},
+                               {"ANO", "S20", loc.REFERENCIA, kMovementLine},
+                               {"FECHAMCH", "d6.", loc.FECHAMCH, kMovementLine},
+                               {"COMPROBANTE", "s10", loc.COMPROBANTE, kMovementLine},
+                               {"RAZONSOCIAL", "s60", pro.RAZONSOCIAL, kThirdPartyLine},
+                               {"DEBITOS", "n10.2", loc.totals.debits},
+                               {"CREDITOS", "n10.2", loc.totals.credits}});
 }
 
 }  // namespace
-
-TrialBalance::TrialBalance()
-    : ReportProcedure("Vorb2:RptSACP",
-                      "#REPORT,AT(292,1250,7823,9156),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)") {}
-
-void TrialBalance::Init() {
-  SetMonthName();
-  DefineExportColumns();
-  cue = {};
-  pro = {};
-}
-
-void TrialBalance::TakeRecord() {
-  BuildTrialBalance();
-  glo.QCL.Free();
-  loc.group = {};
-  Print(totals_line_);
-}
-
-void TrialBalance::BuildTrialBalance() {
-  const std::optional<Level> level = ReadChosenLevel();
-  if (!level) return;
-  ExpectRows(Count(BuildBalanceQuery()));
-  IsSummary() ? PrintSummaryBalance(*level) : PrintDetailedBalance(*level);
-}
-
-void TrialBalance::PrintSummaryBalance(const Level& level) {
-  std::string account;
-  for (Rows accounts = Select(glo.SQL, {account}); accounts.Next(); ShowProgress(loc.NOMCUENTA)) {
-    if (!level.Contains(account)) continue;
-    const Sql account_rows = BuildAccountSumQuery(account);
-    loc.line = SumBalances(account_rows);
-    if (loc.line.RoundsToZero() && !glo.IMPRIMECEROS) continue;
-    if (IsClassAccount(account)) loc.totals += loc.line;
-    if (glo.CLASIFICADO) FetchFirstClassifiedRow(account_rows);
-    ReadAccount(account);
-    PrintAccountLine();
-  }
-}
-
-void TrialBalance::FetchFirstClassifiedRow(const Sql& account_rows) {
-  Sql order("SAC.CUENTA");
-  AppendClassificationOrder(order);
-  SelectOne(Sql("SELECT * ? ORDER BY ? LIMIT 1", account_rows, order), Record(sac).AllFields());
-  loc.group = BuildClassificationHeading(sac, kDepartmentCaption);
-}
-
-void TrialBalance::PrintDetailedBalance(const Level& level) {
-  const bool by_third_party = level.number == kLevelOfThirdParties;
-  AccountRuns runs(glo.SQL);
-  for (const SAC& row : Select<SAC>(glo.SQL)) {
-    const bool starts_account = runs.TakeRow();
-    if (glo.CLASIFICADO) loc.group = BuildClassificationHeading(row, kDepartmentCaption);
-    loc.line = BalanceOf(row);
-    if (IsClassAccount(row.CUENTA)) loc.totals += loc.line;
-    if (!ReadAccount(row.CUENTA)) continue;
-    ShowProgress(cue.NOMCUENTA);
-
-    if (HasClassLine(cue)) {
-      PrintAccountLine();
-    } else if (by_third_party) {
-      Read(pro, {row.IDTERCERO});
-      starts_account ? PrintAccountLine() : PrintThirdPartyLine();
-    } else {
-      loc.line = runs.sum();
-      if (starts_account) Read(pro, {row.IDTERCERO});
-      if (starts_account) PrintAccountLine();
-    }
-    PrintAccountMovements();
-  }
-}
-
-void TrialBalance::PrintAccountLine() {
-  loc.NOMCUENTA = cue.NOMCUENTA;
-  PrintLine(HasClassLine(cue) ? class_line_ : account_line_, kAccountLine);
-}
-
-void TrialBalance::PrintThirdPartyLine() {
-  loc.NOMCUENTA = Clip(pro.IDTERCERO) + " " + pro.RAZONSOCIAL;
-  PrintLine(account_line_, kThirdPartyLine);
-}
-
-void TrialBalance::PrintAccountMovements() {
-  const std::optional<Sql> movements = movements_.OfBalanceRow();
-  if (!movements) return;
-  for (Rows lines = ReadMovements(*movements, {"MCH {driver}  {code}"}); lines.Next();) {
-    if (account_with_movements_ != sac.CUENTA) Print(movement_heading_);
-    account_with_movements_ = sac.CUENTA;
-    loc.COMPROBANTE = Left(mch.COMPROBANTE, 10);
-    loc.DOCUMENTO = Left(mch.DOCUMENTO, 10);
-    loc.REFERENCIA = Left(mch.REFERENCIA1, 16);
-    loc.DATALLEMCH = mch.DETALLE;
-    loc.FECHAMCH = mch.FECHACTABLE;
-    loc.movement = SidesOf(mch);
-    PrintLine(movement_line_, kMovementLine);
-  }
-}
-
-void TrialBalance::PrintLine(const Band& band, ExportedLine kind) {
-  if (exported_group_ != loc.group.ROMPTO && !loc.group.ROMPTO.empty()) export_.AddExportRow(kGroupLine);
-  exported_group_ = loc.group.ROMPTO;
-  Print(band);
-  export_.AddExportRow(kind);
-}
 
 void Vorb2_RptSACP() { TrialBalance().Run(); }
 

@@ -1,0 +1,62 @@
+#include "reports/balances/balance_columns.h"
+#include "reports/balances/balance_listing.h"
+
+namespace talverin {
+namespace {
+
+using namespace balance_columns;
+
+constexpr Span kWholeLine{0, kPortraitWidth};
+constexpr Span kVoucher{150, 660};
+constexpr Span kDocument = kVoucher.Next(540);
+constexpr Span kDate = kDocument.Next(500);
+constexpr Span kReference = kDate.Next(640);
+constexpr Span kDetail = kReference.Next(0).UpTo(kDebits);
+
+constexpr const char* kMovements = "Movimientos :";
+
+}  // namespace
+
+Layout BalanceListing::BuildLayout() {
+  Layout layout = LayoutWith(Header());
+  layout.breaks = {
+      {.key = loc.group.ROMPTO,
+       .heading = {Row{Show(loc.group.ROMPTO, "s255", kWholeLine).Size(6)}.SpaceAbove(90),
+                   Row{Show(loc.group.CLASIFICACION, "s254", kWholeLine).Size(9)}.Bold().Italic()}}};
+  return layout;
+}
+
+Row BalanceListing::AmountsRow(Picture code_picture) {
+  return WithAmounts({Show(cue.CUENTA, code_picture, kCode).Shrinking(), Show(loc.NOMCUENTA, "s60", kName)},
+                     loc.line);
+}
+
+Band BalanceListing::MovementHeading() {
+  return Band{
+      Row{Caption(kMovements, kVoucher), Show(cue.NOMCUENTA, "s60", kDocument.Through(kCredits))}.Italic(),
+      Row{Caption("Comprobante", kVoucher), Caption("Docto.", kDocument), Caption("Fecha", kDate),
+          Caption("Ref.", kReference), Caption("Detalle", kDetail), Caption("Débitos", kDebits).Right(),
+          Caption("Créditos", kCredits).Right()}
+          .Boxed()}
+      .Heading();
+}
+
+Band BalanceListing::MovementLine() {
+  return {Row{Show(loc.COMPROBANTE, "s11", kVoucher), Show(loc.DOCUMENTO, "s10", kDocument),
+              Show(loc.FECHAMCH, "d6.", kDate), Show(loc.REFERENCIA, form_.reference_picture, kReference),
+              Show(loc.DATALLEMCH, "s60", kDetail), Show(loc.movement.debit, "n18.2", kDebits),
+              Show(loc.movement.credit, "n18.2", kCredits)}
+              .Italic()};
+}
+
+TextLine BalanceListing::TextColumns() {
+  const TextLine account{loc.NOMCUENTA, ClosingOf(loc.line), loc.line.opening,
+                         cue.CUENTA,    loc.line.debits,     loc.line.credits};
+  const TextLine heading{"",        cue.NOMCUENTA, kMovements, "Comprobante", "Detalle",
+                         "Débitos", "Créditos",    "Fecha",    "Docto.",      "Ref."};
+  const TextLine movement{loc.movement.debit, loc.movement.credit, loc.DATALLEMCH, loc.DOCUMENTO,
+                          loc.REFERENCIA,     loc.FECHAMCH,        loc.COMPROBANTE};
+  return account + account + heading + movement + TextLine{"Tercero :", pro.RAZONSOCIAL} + TotalsColumns();
+}
+
+}  // namespace talverin

@@ -1,0 +1,62 @@
+#include "classification/classified_period_window.h"
+#include "classification/conditions.h"
+#include "reports/balances/period_rows.h"
+#include "reports/balances/procedures.h"
+
+namespace talverin {
+namespace {
+
+void BuildBalanceSheetQuery() {
+  Sql condition = PeriodCondition();
+  AppendClassificationFilter(condition);
+  glo.ORDENSQL.clear();
+  glo.SQL =
+      Sql("SELECT SAC.CUENTA,CUE.NOMCUENTA,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS), "
+          "CUE.PYG,CUE.TIPO"
+          " FROM SAC,CUE  WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA AND ?"
+          " GROUP BY SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG,CUE.TIPO ORDER BY SAC.CUENTA",
+          condition);
+  glo.FILTRADO = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ?", condition);
+}
+
+class BalanceSheetWindow : public ClassifiedPeriodWindow {
+ public:
+  BalanceSheetWindow() : ClassifiedPeriodWindow("Vorb2:WinRptBalance") { AddUsualLines(); }
+
+ private:
+  void RunClassifiedReport() override {
+    BuildBalanceSheetQuery();
+    Vorb2_RptBalance();
+  }
+};
+
+class BalanceSheetRowsWindow : public PeriodLevelWindow {
+ public:
+  BalanceSheetRowsWindow() : PeriodLevelWindow("Vorb2:WinRptB", "Balance General") { AddPeriodAndLevel(); }
+
+ private:
+  void RunReport() override { Vorb2_RptB(); }
+};
+
+const Listed kBalanceSheet{
+    {.name = "Vorb2:WinRptBalance",
+     .kind = Procedure::Kind::Window,
+     .title = "Balance General",
+     .help = "Activo, pasivo y patrimonio al cierre de un período, hasta el nivel indicado. El "
+             "resultado del ejercicio se calcula y se lleva al patrimonio.",
+     .family = family::kBalances}};
+
+const Listed kBalanceSheetRows{
+    {.name = "Vorb2:WinRptB",
+     .kind = Procedure::Kind::Window,
+     .title = "Balance General con movimiento",
+     .help = "Saldo inicial, débitos, créditos y saldo de las cuentas de balance hasta el "
+             "nivel indicado, por tercero y dimensión, sin el resultado del ejercicio.",
+     .family = family::kBalances}};
+
+}  // namespace
+
+void Vorb2_WinRptBalance() { BalanceSheetWindow().Run(); }
+void Vorb2_WinRptB() { BalanceSheetRowsWindow().Run(); }
+
+}  // namespace talverin

@@ -1,0 +1,13 @@
+#include "reports/balances/period_rows.h"
+
+#include "platform/data/globals.h"
+
+namespace talverin {
+
+Sql PeriodCondition() {
+  return Sql("SAC.COMPANIA = ? AND SAC.ANO = ? AND SAC.MES = ?", glo.CIAUSR, glo.ANO, glo.MES);
+}
+
+View PeriodRows() { return View(sac).Where(PeriodCondition()); }
+
+}  // namespace talverin
