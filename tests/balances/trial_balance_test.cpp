@@ -1,44 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "tests/balances/sales.h"
 #include "tests/support/books.h"
 
 namespace talverin::test {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr const char* kFebruary = "Vorb2:WinRptSACP --set GLO:ANO=2024 --set GLO:MES=02 ";
 constexpr const char* kCaptions = "NOMBRE DE LA CUENTA";
-constexpr const char* kMovementCaptions = "Comprobante|Docto.|Fecha|Ref.|Detalle|Débitos|Créditos";
-
-// Two sales on credit, one of them to a project, and a payment, in two cost centres.
-constexpr const char* kSales = R"(
-  INSERT INTO CUE (COMPANIA, CUENTA, NOMCUENTA, TIPO) VALUES
-    ('01', '1', 'Activo', 'Suma'), ('01', '1305', 'Clientes', 'Suma'), ('01', '130505', 'Nacionales', 'Detalle'),
-    ('01', '4', 'Ingresos', 'Suma'), ('01', '5', 'Gastos', 'Suma');
-  INSERT INTO CUI (COMPANIA, CUENTA, INDICE) VALUES ('01', '130505', 'Tercero');
-  INSERT INTO PRO (IDTERCERO, RAZONSOCIAL) VALUES ('T1', 'Niño & Cía'), ('T2', 'D''Luca');
-  INSERT INTO DTX VALUES ('Ccosto', 'A', '01', 'Norte'), ('Ccosto', 'B', '01', 'Sur'), ('Ccosto', 'A', '02', 'Otra');
-  INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, PROYECTO, SALDOINICIAL, DEBITOS, CREDITOS) VALUES
-    ('01', '2024', '02', '1', '', 'A', '', 50, 1300.10, 0), ('01', '2024', '02', '1', '', 'B', '', 0, 0, 20),
-    ('01', '2024', '02', '1305', '', 'A', '', 50, 1300.10, 0), ('01', '2024', '02', '1305', '', 'B', '', 0, 0, 20),
-    ('01', '2024', '02', '130505', 'T1', 'A', '', 50, 1000.10, 0),
-    ('01', '2024', '02', '130505', 'T1', 'A', 'P1', 0, 300, 0),
-    ('01', '2024', '02', '130505', 'T2', 'B', '', 0, 0, 20),
-    ('01', '2024', '02', '4', '', 'A', '', -50, 20, 1300.10), ('01', '2024', '02', '5', '', 'A', '', 0.4, 0.3, 0),
-    ('01', '2024', '01', '1', '', 'A', '', 0, 50, 0), ('02', '2024', '02', '1', '', 'A', '', 9, 9, 9);
-  INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, PROYECTO, COMPROBANTE, DOCUMENTO, FECHACTABLE,
-                   REFERENCIA1, DETALLE, TIPO, VALOR) VALUES
-    ('01', '2024', '02', '130505', 'T1', 'A', 'P1', 'FV', '000002', '20240229', 'F2', 'Obra', 'DB', 300),
-    ('01', '2024', '02', '130505', 'T1', 'A', '', 'FV', '000001', '20240201', 'F1', 'Venta', 'DB', 1000.10),
-    ('01', '2024', '02', '130505', 'T2', 'B', '', 'RC', '000001', '20240210', 'R1', 'Abono', 'CR', 20),
-    ('02', '2024', '02', '130505', 'T1', 'A', '', 'FV', '000001', '20240201', 'F1', 'Ajena', 'DB', 9);
-)";
-
-constexpr const char* kSale = "FV|000001|01.02.2024|F1|Venta|1,000.10|0.00";
-constexpr const char* kProjectSale = "FV|000002|29.02.2024|F2|Obra|300.00|0.00";
-constexpr const char* kPayment = "RC|000001|10.02.2024|R1|Abono|0.00|20.00";
 
 class TrialBalance : public testing::Test {
  protected:
@@ -74,6 +48,36 @@ TEST_F(TrialBalance, CentsAloneCountAsZeroUnlessZerosAreWanted) {
   EXPECT_THAT(Body("--set GLO:NVL=1 --set GLO:IMPRIMECEROS=1 --set GLO:TODAS_CUE=1 --set GLO:CUENTA=5 "
                    "--set GLO:CUENTA1=5"),
               ElementsAre("5|Gastos|0.40|0.30|0.00|0.70", "TOTALES ...|0.30|0.00"));
+}
+
+TEST_F(TrialBalance, HalfAPesoIsNotZero) {
+  books.Execute("UPDATE SAC SET SALDOINICIAL = 0.5 WHERE CUENTA = '5'");
+  EXPECT_THAT(Body("--set GLO:NVL=1"), testing::Contains("5|Gastos|0.50|0.30|0.00|0.80"));
+}
+
+TEST_F(TrialBalance, RangeCountsOnlyWhileItsBoxIsTicked) {
+  const std::string range = "--set GLO:NVL=4 --set GLO:CUENTA=1305 --set GLO:CUENTA1=1305";
+  EXPECT_THAT(Body(range), testing::SizeIs(5));
+  EXPECT_THAT(Body("--set GLO:TODAS_CUE=1 " + range),
+              ElementsAre(StartsWith("1305|"), "TOTALES ...|0.00|0.00"));
+}
+
+TEST_F(TrialBalance, AccountMissingFromTheChartIsNamelessOrSkippedButStillTotalled) {
+  books.Execute("DELETE FROM CUE WHERE CUENTA = '4'; DELETE FROM SAC WHERE CUENTA <> '4'");
+  EXPECT_THAT(Body("--set GLO:NVL=1"),
+              ElementsAre("(50.00)|20.00|1,300.10|(1,330.10)", "TOTALES ...|20.00|1,300.10"));
+  EXPECT_THAT(Body("--set GLO:NVL=1 --set GLO:TIP_INF=Detallado"), ElementsAre("TOTALES ...|20.00|1,300.10"));
+}
+
+TEST_F(TrialBalance, HeadingNamesTheDimensionsByPriorityButNeverTheThirdParty) {
+  books.Execute(
+      "UPDATE SAC SET DPTO = 'D1'; UPDATE MCH SET DPTO = 'D1'; INSERT INTO DTS VALUES ('Depto', 'D1', "
+      "'Ventas')");
+  const char* line = "130505|Nacionales|0.00|0.00|20.00|(20.00)";
+  EXPECT_THAT(
+      Detailed("--set GLO:NVL=4 --classify Depto=D1..D1 --classify Tercero=T2..T2 --classify Ccosto=A..B"),
+      ElementsAre(",D1,B", "DPTO : D1|Ventas Ccosto : B|Sur", line, _, _, kPayment, _));
+  EXPECT_THAT(Detailed("--set GLO:NVL=4 --classify Tercero=T2..T2"), ElementsAre(line, _, _, kPayment, _));
 }
 
 TEST_F(TrialBalance, ClassifiedSummarySumsOnlyTheRangeTypedInAnyCase) {
