@@ -22,7 +22,8 @@ Layout LayoutWithHeader(PageHeader header, Source page_number) {
     return Show(std::move(text), "s", span).Size(kSmallPrint).Shrinking();
   };
 
-  std::vector<Row> rows(std::max(kFixedRows, 2 + header.subtitles.size()), Row{});
+  const std::size_t table_start = 2 + header.subtitles.size();
+  std::vector<Row> rows(std::max(kFixedRows, table_start + header.period_table.size()), Row{});
   rows[3].cells.push_back(aside("Sistema - Talverin", left));
   rows[4].cells.push_back(aside(std::move(header.reference), left));
 
@@ -30,6 +31,9 @@ Layout LayoutWithHeader(PageHeader header, Source page_number) {
   rows[1].cells.push_back(Caption(Clip(header.title), middle).Centered().Size(12));
   for (std::size_t line = 0; line < header.subtitles.size(); ++line) {
     rows[2 + line].cells.push_back(Caption(header.subtitles[line], middle).Bold(false).Centered().Size(9));
+  }
+  for (std::size_t line = 0; line < header.period_table.size(); ++line) {
+    for (const Cell& cell : header.period_table[line].cells) rows[table_start + line].cells.push_back(cell);
   }
 
   const Source page = header.counts_pages ? kPageCounter : Phrase({"Pagina ", std::move(page_number)});

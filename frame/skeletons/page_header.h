@@ -13,6 +13,7 @@ struct PageHeader {
   std::string title;
   std::string reference;          ///< "Ref - " and the report's name, as the report spells it.
   std::vector<Source> subtitles;  ///< Centred under the title, one a line.
+  std::vector<Row> period_table;  ///< Under the subtitles, in columns of its own.
   std::vector<Row> captions;      ///< Boxed, over the columns.
   int width = kPortraitWidth;
   bool counts_pages = false;  ///< "Pagina 2 de 5" in place of "Pagina 2".

@@ -61,6 +61,8 @@ void ReportProcedure::Run() {
     }
   } catch (const ReportCancelled&) {
     // The user knows, and nothing of a report cut short is delivered.
+    progress_.Close();
+    AfterCancel();
   } catch (const Failure& failure) {
     progress_.Close();
     ShowFailure(failure);

@@ -40,6 +40,9 @@ class ReportProcedure {
   /// After the last driving row.
   virtual void PrintClosing() {}
 
+  /// When the user has cancelled, and the progress window is gone.
+  virtual void AfterCancel() {}
+
   void Print(const Band& band);
   Layout LayoutWith(PageHeader header);
 

@@ -18,6 +18,7 @@ struct Refusal {
 
 inline constexpr Refusal kStopWithCode{"{code}  {driver}"};
 inline constexpr Refusal kStopWithError{"{error} {driver}"};
+inline constexpr Refusal kMessageWithCode{"{code}  {driver}", Refusal::Shown::InMessage};
 inline constexpr Refusal kMessageWithDriverText{"{driver}", Refusal::Shown::InMessage};
 inline constexpr Refusal kMessageWithStatement{"{statement}", Refusal::Shown::InMessage};
 
