@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "classification/conditions.h"
+#include "frame/accounts.h"
+#include "frame/periods.h"
+#include "reports/income/budget.h"
+#include "reports/income/group_engine.h"
+#include "reports/income/procedures.h"
+
+namespace talverin::income {
+namespace {
+
+const Listed kPlain{{.name = "Vorb2:RptPYGacum",
+                     .kind = Procedure::Kind::Report,
+                     .title = "Informe de Resultado Acumulado",
+                     .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos.",
+                     .picker = "Vorb2:wincla"}};
+
+const Listed kComparative{
+    {.name = "Vorb2:RptPYGacumc",
+     .kind = Procedure::Kind::Report,
+     .title = "Informe de Resultado Acumulado Comparativo",
+     .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos, junto al "
+             "presupuesto de todo el rango.",
+     .picker = "Vorb2:wincla"}};
+
+PerGroup<GroupForm> PlainForms() {
+  PerGroup<GroupForm> forms = UsualForms("n21.2B");
+  forms[kCostOfSales].column_caption = forms[kCostOfSales].heading;
+  GroupForm& production = forms[kProductionCost];
+  production.heading = "Costo de Producción";
+  production.total_caption = "Total Costo de Produccion ...";
+  production.column = production.total = "n21.2";
+  return forms;
+}
+
+PerGroup<GroupForm> ComparativeForms() {
+  using enum Item;
+  PerGroup<GroupForm> forms = PlainForms();
+  AddBudgets(forms, "n(21)b");
+  for (GroupForm& form : forms) {
+    form.heading_items.clear();
+    form.budget_in_text = "n015";
+  }
+  forms[kIncome].line_items = {Item::Balance, Item::Budget, Code, Name, Column};
+  forms[kProductionCost].total_items = {BudgetTotal, TotalCaption, Total};
+  forms[kProductionCost].budget_total = "n(21)";
+  return forms;
+}
+
+// The latest period first: its rows carry the earlier ones in their opening balances.
+void BuildAccountPeriodQuery() {
+  glo.SQL = Sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
+                PeriodRangeCondition("SAC", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL));
+  AppendClassificationFilter(glo.SQL);
+  glo.SQL.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC");
+}
+
+// Each account's balance in the last period of the range that has rows for it.
+class AccumulatedStatement : public GroupEngine {
+ public:
+  using GroupEngine::GroupEngine;
+
+ protected:
+  Layout LayoutWithRange(PageHeader header) {
+    header.company = SetCompanyHeader();
+    const Span first{header.width / 2 - 1000, 1400}, last = first.Next(1400), prompt = first.Previous(700);
+    const auto text = [](std::vector<Source> pieces, Span span) {
+      return Show(Phrase(std::move(pieces)), "s", span).Centered().Size(9);
+    };
+    header.period_table = {{Caption("Desde", first).Centered(), Caption("Hasta", last).Centered()},
+                           {Caption("Periodos :", prompt).Right(), text({glo.ANO, " ", glo.MES}, first),
+                            text({glo.ANO_FINAL, " ", glo.MES_FINAL}, last)},
+                           {Caption("Fecha :", prompt).Right(), text({glo.DESCRIMES, " de ", glo.ANO}, first),
+                            text({DESCRIMESFIN, " de ", glo.ANO_FINAL}, last)}};
+    return LayoutWith(std::move(header));
+  }
+
+  Row ResultRow(const Columns& at) {
+    return {Caption(loc.MENSAJE, at.name), Show(loc.result.actual, "N21.2b", at.column)};
+  }
+
+  /// What the balance row adds to its account's budget.
+  virtual Amount BudgetOf(const SAC& /*row*/) { return {}; }
+
+ private:
+  void Init() override {
+    GroupEngine::Init();
+    SetMonthName(glo.MES_FINAL, DESCRIMESFIN);
+  }
+
+  void PrintGroupAccounts(Group group) override {
+    AccountLine& line = loc.lines[group];
+    if (group == kIncome) line.code = cue.CUENTA;
+    if (group != kIncome) ShowItem(cue.NOMCUENTA);
+    if (!SumLastPeriod(line)) return;
+    if (IsClassAccount(line.code)) loc.totals[group].actual = line.balance;
+    loc.totals[group].budget += line.budget;
+    if (!line.balance.IsZero()) PrintLine(group);
+  }
+
+  bool SumLastPeriod(AccountLine& line) {
+    BuildAccountPeriodQuery();
+    std::optional<std::string> last_period;
+    for (const SAC& row : Select<SAC>(glo.SQL, kStopWithCode)) {
+      if (!last_period) {
+        last_period = row.ANO + row.MES;
+        line = {.code = row.CUENTA, .name = line.name};
+      }
+      if (row.ANO + row.MES != last_period) break;
+      line.balance += BalanceOf(row).Closing();
+      line.budget += BudgetOf(row);
+    }
+    return last_period.has_value();
+  }
+
+  void SkipAccount(Group group) override { loc.lines[group].balance = {}; }
+
+  Amount SettleTotal(Group group) const override {
+    const Amount total = loc.totals[group].actual;
+    return group == kIncome || group == kExpenses ? total : std::max(total, Amount());
+  }
+
+  std::string DESCRIMESFIN;
+};
+
+class PlainStatement : public AccumulatedStatement {
+ public:
+  PlainStatement()
+      : AccumulatedStatement("Vorb2:RptPYGacum", "#REPORT,AT(313,1719,7677,8333),PAPER()#DETAIL,AT(,,,198)") {}
+
+ private:
+  Layout BuildLayout() override {
+    LayOutGroups(PlainForms(), Columns::kPlain, ResultRow(Columns::kPlain));
+    return LayoutWithRange({.title = "ESTADO DE RESULTADO ACUMULADO", .reference = "Ref - Vorb2:RptPyGacum"});
+  }
+
+  TextLine TextColumns() override {
+    return TextOfGroups() + TextLine{PlainNumber(loc.result.actual), loc.MENSAJE};
+  }
+};
+
+class BudgetedStatement : public AccumulatedStatement {
+ public:
+  BudgetedStatement()
+      : AccumulatedStatement("Vorb2:RptPYGacumc",
+                             "#REPORT,AT(313,1740,9688,6490),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)") {}
+
+ private:
+  Layout BuildLayout() override {
+    const Columns& at = Columns::kComparative;
+    Row result = ResultRow(at);
+    result.cells.push_back(Show(loc.result.budget, "n(21)b", at.budget));
+    LayOutGroups(ComparativeForms(), at, result);
+    return LayoutWithRange(
+        {.title = "ESTADO DE RESULTADO ACUMULADO COMPARATIVO",
+         .reference = "Ref - Vorb2:RptPyGacumc",
+         .captions = {{Caption("Cuenta", at.code), Caption("Saldos Cuentas", at.balance).Right(),
+                       Caption("Valor", at.column).Right(), Caption("Presupuesto", at.budget).Right()}},
+         .width = at.page_width});
+  }
+
+  TextLine TextColumns() override {
+    return TextOfGroups() +
+           TextLine{PlainNumber(loc.result.actual), Formatted(loc.result.budget, "n015"), loc.MENSAJE};
+  }
+
+  Amount BudgetOf(const SAC& row) override { return budget_.FetchBudgetAmount(row).uncounted; }
+
+  Budget budget_ = Budget::OfRange();
+};
+
+}  // namespace
+}  // namespace talverin::income
+
+void talverin::Vorb2_RptPYGacum() { income::PlainStatement().Run(); }
+
+void talverin::Vorb2_RptPYGacumc() { income::BudgetedStatement().Run(); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/skeletons/text_file.h"
+#include "platform/runtime/layout.h"
+
+/// The statements list their cells in the order of the text file, which other programs rely on. A page wants
+/// them from left to right.
+namespace talverin::income {
+
+Row LeftToRight(Row row);
+
+TextLine TextOf(const Row& row);
+
+/// An amount as a plain number, "-1234.50", in place of the text file's usual picture.
+Source PlainNumber(Amount& amount);
+
+/// A column of the text file that no statement ever fills.
+Source NoAmount();
+
+}  // namespace talverin::income

@@ -1,0 +1,77 @@
+#include "platform/data/tables.h"
+#include "platform/runtime/text.h"
+#include "reports/income/procedures.h"
+#include "reports/income/window_parts.h"
+
+namespace talverin::income {
+namespace {
+
+const Listed kWindow{{.name = "Vorb2:WinRptSlcPyG",
+                      .kind = Procedure::Kind::Window,
+                      .title = "Seleccion de Campos para PyG Por Referencia",
+                      .help =
+                          "Saldos de las cuentas de resultados que llevan índices, agrupados por los campos "
+                          "que se elijan al pulsar Reporte. Se imprime solo el período inicial.",
+                      .family = family::kIncome}};
+
+void BuildReferenceFilter() {
+  glo.ORDEN = Sql("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");
+  glo.FILTRADO =
+      Sql("(UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))"
+          " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) >=  UPPER(CLIP(GLO:ANO)) & UPPER(CLIP(GLO:MES))"
+          " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) <= UPPER(CLIP(GLO:ANO_FINAL)) & "
+          "UPPER(CLIP(GLO:MES_FINAL))");
+  for (const QCL& row : glo.QCL.Chosen()) {
+    const Sql field = ColumnName(Upper(Clip(row.CAMPO)));
+    glo.ORDEN.AddToList(field);
+    glo.FILTRADO.Append(" AND ? >= ? AND ? <= ?", field, Upper(Clip(row.DESDE)), field, Upper(Clip(row.HASTA)));
+  }
+  glo.FILTRADO.Append(")");
+}
+
+class ReferenceWindow : public ParameterWindow {
+ public:
+  ReferenceWindow() : ParameterWindow("Vorb2:WinRptSlcPyG") {
+    LookUpAlone(*this, first_.year_entry, cpc.ANO, glo.ANO, glo.MES);
+    first_.on_button = [this] { last_.FillFrom(first_); };
+    last_.on_typed = [] { TakePeriodRecord(glo.ANO_FINAL, glo.MES_FINAL); };
+
+    AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO));
+    budget_.AddLines(*this);
+    AddLine("", {Label("Desde")}, {Label("Hasta")});
+    AddLine("Periodo :", first_.controls(), last_.controls());
+    AddReportButton("?Button1", "Reporte", [this] {
+      if (PrepareReport()) budget_.IsWanted() ? Vorb2_RptPyGRefMESc() : Vorb2_RptPyGRefMES();
+    });
+    AddExitButton("Salir");
+    Secure({"?glo:presupuesto", "?CallLookup:2", "?GLO:ANO", "?CallLookup", "?glo:ano_final", "?glo:mes_final",
+            "?CallLookup:4", "?GLO:MES", "?Button1", "?Close"});
+  }
+
+ private:
+  void Init() override { glo.QCL.Free(); }
+
+  bool PrepareReport() {
+    if (!first_.IsFilled() || budget_.IsMissing())
+      return Refuse("Diligencie Campos de pantalla", first_.button);
+    if (!first_.Exists()) return Refuse("Periodo no encontrado", first_.button);
+    if (!last_.IsFilled()) return Refuse("Debe Indicar el periodo final en Pantalla ", last_.button);
+    if (!last_.Exists()) return Refuse("Periodo no final no encontrado", last_.button);
+    if (!RunPicker(Vorb2_winclaPyG, first_.year_entry, "Cancelado en Clasificacion")) return false;
+    BuildReferenceFilter();
+    return true;
+  }
+
+  BudgetField budget_{*this, "?CallLookup:2"};
+  PeriodField first_{*this, "?CallLookup", PeriodField::Checked::Neither};
+  PeriodField last_{*this,
+                    {"?glo:ano_final", "?glo:mes_final", "?CallLookup:4"},
+                    glo.ANO_FINAL,
+                    glo.MES_FINAL,
+                    PeriodField::Checked::Year};
+};
+
+}  // namespace
+}  // namespace talverin::income
+
+void talverin::Vorb2_WinRptSlcPyG() { income::ReferenceWindow().Run(); }
