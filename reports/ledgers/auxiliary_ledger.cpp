@@ -1,0 +1,139 @@
+#include "reports/ledgers/auxiliary_ledger.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "classification/conditions.h"
+#include "frame/accounts.h"
+#include "frame/periods.h"
+#include "platform/data/fetch.h"
+#include "platform/runtime/text.h"
+#include "reports/ledgers/balance_rows.h"
+#include "reports/ledgers/ledger_layout.h"
+
+namespace talverin {
+
+void AuxiliaryLedger::Init() {
+  SetMonthName();
+  sac = {};
+  cue = {};
+  mch = {};
+  mcp = {};
+}
+
+// Leaves the statement in GLO:SQL, and answers the one that counts its rows.
+Sql AuxiliaryLedger::BuildAuxiliaryQuery() const {
+  const Sql rows("???", CompanyRows(Periods()), AccountRangeCondition(), TypedRanges());
+  Sql order = LeadingOrder();
+  if (glo.CLASIFICADO) AppendClassificationOrder(order);
+  order.AddToList(Sql("SAC.CUENTA"));
+  if (std::ranges::none_of(ChosenDimensions(), &Dimension::IsThirdParty)) order.AddToList(Sql("SAC.IDTERCERO"));
+  glo.SQL = Sql("SELECT * ? ORDER BY ?", rows, order);
+  return Sql("SELECT COUNT(*) ?", rows);
+}
+
+void AuxiliaryLedger::RunAuxiliaryLedger() {
+  for (Rows rows = OpenBalanceRows(BuildAuxiliaryQuery()); rows.Next();) TakeBalanceRow();
+  loc.totals = posting_rows_.total();
+  loc.TOTALSACF = loc.totals.Closing();
+  PrintGrandTotal();
+}
+
+Rows AuxiliaryLedger::OpenBalanceRows(const Sql& count) {
+  ExpectRows(Count(count));
+  return Select<SAC>(glo.SQL);
+}
+
+void AuxiliaryLedger::TakeBalanceRow() {
+  ReadAccount(sac.CUENTA);
+  loc.NOMCUENTA = ledger::AccountLabel();
+  const bool is_posting = IsPostingAccount(cue);
+  if (is_posting) posting_rows_.Add(sac);
+  if (glo.CLASIFICADO) TakeClassification();
+
+  loc.CAMPO = AccountKey();
+  const std::string account = loc.CAMPO + classification_values_;
+  if (std::exchange(account_in_hand_, account) != account && !StartAccountPeriod()) return;
+
+  Read(pro, {sac.IDTERCERO});
+  loc.TERCERO = Left(ThirdPartyLabel(), 80);
+  ShowProgress(cue.NOMCUENTA);
+  PrintAccountRow();
+  if (is_posting && ListsMovements()) PrintAccountMovements();
+}
+
+// A chosen third party restricts the sums although it heads no group, so the next one needs sums of its own.
+void AuxiliaryLedger::TakeClassification() {
+  const std::string values = AppendRowClassification({}, sac).text();
+  if (std::exchange(classification_values_, values) == values) return;
+  const ClassificationHeading before = std::exchange(loc.group, HeadingOfRow());
+  if (before.ROMPTO.empty() && loc.group.ROMPTO.empty()) return;
+  loc.group_total = SumClassificationTotal();
+  Print(group_total_line_);
+  export_.AddExportRow(kGroupLine);
+}
+
+Balance AuxiliaryLedger::SumClassificationTotal() {
+  if (!group_totals_) group_totals_.emplace(PostingRows(Periods()).Append("?", TypedRanges()));
+  return group_totals_->Of(sac);
+}
+
+std::string AuxiliaryLedger::AccountKey() const {
+  return Clip(sac.CUENTA) + sac.ANO + sac.MES + loc.group.ROMPTO;
+}
+
+// False when the account's sums are zero, which also leaves out the row in hand.
+bool AuxiliaryLedger::StartAccountPeriod() {
+  loc.account = SumAccountPeriod();
+  if (loc.account.RoundsToZero() && !glo.IMPRIMECEROS) return false;
+  PrintAccountLine();
+  return true;
+}
+
+Balance AuxiliaryLedger::SumAccountPeriod() { return SumBalances(RowsOfAccountPeriod(), kStopWithCode); }
+
+std::string AuxiliaryLedger::ThirdPartyLabel() const {
+  return "* " + Clip(sac.IDTERCERO) + " " + pro.RAZONSOCIAL;
+}
+
+bool AuxiliaryLedger::ListsMovements() const { return Clip(glo.TPINFORME) == "D"; }
+
+void AuxiliaryLedger::PrintAccountMovements() {
+  for (Rows lines = OpenMovements(); lines.Next();) {
+    if (account_with_movements_ != sac.CUENTA) Print(movement_heading_);
+    account_with_movements_ = sac.CUENTA;
+    TakeMovement();
+    TakeThirdParty();
+    loc.movement = SidesOf(mch);
+    ShowItem(mch.DETALLE);
+    if (loc.movement.RoundsToZero() && !glo.IMPRIMECEROS) continue;
+    Print(movement_line_);
+    export_.AddExportRow(kMovementLine);
+  }
+  // A row without movements still has its third party's line.
+  TakeThirdParty();
+}
+
+Rows AuxiliaryLedger::OpenMovements() { return ReadMovements(MovementsOfBalanceRow(), kStopWithError); }
+
+void AuxiliaryLedger::TakeThirdParty() {
+  const std::string third_party = Clip(sac.IDTERCERO) + Clip(sac.CUENTA);
+  if (std::exchange(third_party_in_hand_, third_party) != third_party) StartThirdParty();
+}
+
+void AuxiliaryLedger::StartThirdParty() {
+  if (IsBlank(sac.IDTERCERO)) return;
+  loc.third_party = SumThirdParty();
+  loc.third_parties += loc.third_party;
+  if (!HasThirdPartyLine()) return;
+  Print(third_party_line_);
+  export_.AddExportRow(kThirdPartyLine);
+}
+
+Balance AuxiliaryLedger::SumThirdParty() { return SumBalances(RowsOfThirdParty(), kStopWithCode); }
+
+void AuxiliaryLedger::PrintGrandTotal() {
+  if (loc.totals != Balance() || !loc.TOTALSACF.IsZero()) Print(grand_total_line_);
+}
+
+}  // namespace talverin

@@ -1,0 +1,39 @@
+#include "reports/ledgers/auxiliary_ledger.h"
+#include "reports/ledgers/ledger_layout.h"
+
+namespace talverin {
+
+using namespace ledger;
+
+Layout AuxiliaryLedger::LedgerLayout(PageHeader header, Break account_break,
+                                     std::vector<Cell> movement_captions, std::string& document) {
+  group_total_line_ = Band{BalanceRow({}, loc.group_total).Bold().Italic().RuleBelow()}.Heading().Inside(1);
+  third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
+  movement_heading_ = MovementHeading(loc.NOMCUENTA, std::move(movement_captions));
+  movement_line_ = MovementLine(mch.FECHACTABLE, document, loc.movement);
+  grand_total_line_ =
+      Band{Row{Caption(kGrandTotal, kName), Show(loc.totals.opening, "n(18.2)", kOpening),
+               Show(loc.totals.debits, "n18.2", kDebits), Show(loc.totals.credits, "n18.2", kCredits),
+               Show(loc.TOTALSACF, "n(18.2)", kClosing)}
+               .GrandTotal()}
+          .Inside(0);
+
+  Break group_break = ClassificationBreak(loc.group);
+  group_break.heading.rows.front().rule_above = true;
+  group_break.heading.page_before = glo.SALTORPMTO;
+  Layout layout = LayoutWith(std::move(header));
+  layout.breaks = {std::move(group_break), std::move(account_break)};
+  return layout;
+}
+
+TextLine AuxiliaryLedger::ThirdPartyColumns() {
+  return {loc.third_party.debits, loc.third_party.credits, ClosingOf(loc.third_party), loc.third_party.opening,
+          loc.TERCERO};
+}
+
+TextLine AuxiliaryLedger::ClosingColumns() {
+  return AccountTotalColumns(loc.third_parties) +
+         TextLine{loc.totals.debits, loc.totals.credits, loc.totals.opening, kGrandTotal, loc.TOTALSACF};
+}
+
+}  // namespace talverin

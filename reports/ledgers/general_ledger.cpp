@@ -1,0 +1,57 @@
+#include "platform/data/fetch.h"
+#include "reports/ledgers/auxiliary_ledger.h"
+#include "reports/ledgers/balance_rows.h"
+#include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/procedures.h"
+
+namespace talverin {
+namespace {
+
+using namespace ledger;
+
+constexpr Span kMonth = kOpening.Previous(220);
+constexpr Span kYear = kMonth.Previous(240);
+constexpr Span kAccount = kName.UpTo(kYear);
+
+/// "Auxiliar General": a range of periods, month by month.
+class GeneralLedger : public AuxiliaryLedger {
+ public:
+  GeneralLedger()
+      : AuxiliaryLedger("Vorb2:RptAuxGen",
+                        "#REPORT,AT(260,1438,7844,9198),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)") {}
+
+ private:
+  Sql Periods() const override { return ChosenPeriodRange(); }
+  Sql LeadingOrder() const override { return Sql("SAC.COMPANIA,SAC.ANO,SAC.MES"); }
+  void PrintAccountLine() override { Print(account_line_); }
+  void TakeMovement() override { Read(mcp, {glo.CIAUSR, mch.MCPCNS}); }
+
+  Layout BuildLayout() override {
+    return LedgerLayout({.company = SetCompanyHeader("-"),
+                         .title = "Auxiliar General",
+                         .reference = "Ref - Vorb2:RptAuxGen",
+                         .subtitles = {Phrase({PeriodLine(), " al ", glo.ANO_FINAL, " ", glo.MES_FINAL})},
+                         .captions = {BalanceCaptions({Caption("Año", kYear), Caption("Mes", kMonth)}),
+                                      Row(MovementCaptions())}},
+                        {.key = loc.CAMPO, .heading = {Row{Show(loc.CAMPO, "s2", kAccount).Size(5)}}}, {},
+                        mcp.DOCUMENTO);
+  }
+
+  TextLine TextColumns() override {
+    return BalanceColumns(loc.group_total) + TextLine{loc.NOMCUENTA, sac.ANO, sac.MES} +
+           BalanceColumns(loc.account) + ThirdPartyColumns() +
+           TextLine{kMovementsOfAccount, loc.NOMCUENTA, "Débitos", "Créditos", mch.COMPROBANTE} +
+           MovementColumns(mcp.DOCUMENTO, loc.movement) + ClosingColumns();
+  }
+
+  Band account_line_{BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(sac.ANO, "s4", kYear),
+                                 Show(sac.MES, "s2", kMonth)},
+                                loc.account)
+                         .Bold()};
+};
+
+}  // namespace
+
+void Vorb2_RptAuxGen() { GeneralLedger().Run(); }
+
+}  // namespace talverin

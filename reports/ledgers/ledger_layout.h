@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classification/heading.h"
+#include "frame/balance.h"
+#include "frame/movements.h"
+#include "frame/skeletons/text_file.h"
+#include "platform/runtime/layout.h"
+
+/// The columns, rows and text-file values that the ledgers have in common. The variables are borrowed.
+namespace talverin::ledger {
+
+constexpr int kAmountWidth = 980;
+constexpr Span kClosing{kPortraitWidth - kAmountWidth, kAmountWidth};
+constexpr Span kCredits = kClosing.Previous(kAmountWidth);
+constexpr Span kDebits = kCredits.Previous(kAmountWidth);
+constexpr Span kOpening = kDebits.Previous(kAmountWidth);
+constexpr Span kName = Span{0, 0}.UpTo(kOpening);
+constexpr int kIndent = 120;
+
+constexpr Span kVoucher{2 * kIndent, 260};
+constexpr Span kDate = kVoucher.Next(490);
+constexpr Span kDocument = kDate.Next(520);
+constexpr Span kReference = kDocument.Next(520);
+constexpr Span kCheque = kReference.Next(480);
+constexpr Span kDetail = kCheque.Next(0).UpTo(kDebits);
+
+inline constexpr const char* kMovementsOfAccount = "Movimientos de la Cuenta";
+inline constexpr const char* kGrandTotal = "Total General :";
+
+/// "110505  Caja general": the account in `sac` with its name in `cue`.
+std::string AccountLabel();
+
+/// A text that is drawn smaller rather than cut.
+Cell Label(Source text, Picture picture, Span span);
+
+/// The labels, followed by the four amounts or by their captions.
+Row BalanceRow(std::vector<Cell> labels, Balance& balance);
+Row BalanceCaptions(std::vector<Cell> labels, const char* debits_caption = "Débitos");
+
+Break ClassificationBreak(ClassificationHeading& group);
+Band ThirdPartyLine(std::string& label, Balance& balance);
+
+/// "Cbte" to "Detalle".
+std::vector<Cell> MovementCaptions();
+Band MovementHeading(std::string& account_label, std::vector<Cell> captions);
+
+/// The movement in `mch`, with the date and the document that the ledger shows for it.
+Band MovementLine(Source date, std::string& document, Sides& sides);
+
+/// Closes every group.
+Band DebitAndCreditTotals(Balance& totals);
+
+// Runs of a text-file line.
+TextLine BalanceColumns(Balance& balance);
+TextLine MovementHeadingColumns(std::string& account_label);
+TextLine MovementColumns(std::string& document, Sides& sides);
+TextLine AccountTotalColumns(Balance& third_parties);
+
+}  // namespace talverin::ledger

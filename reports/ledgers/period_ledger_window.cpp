@@ -1,0 +1,40 @@
+#include "platform/services/gruv.h"
+#include "reports/ledgers/ledger_window.h"
+#include "reports/ledgers/procedures.h"
+
+namespace talverin {
+namespace {
+
+void ReadLedgerSetting() { LEERVSV({"Vorb2:RptAux", "Reporte de Auxiliar", "Numerica", "0"}); }
+
+class PeriodLedgerWindow : public LedgerWindow {
+ public:
+  PeriodLedgerWindow() : LedgerWindow("Vorb2:WinRptAux") {
+    AddPeriodAndAccounts();
+    AddLine(Check("?GLO:SALTORPMTO", "Salto de Pagina por Rompimiento ?", glo.SALTORPMTO));
+    AddLine(zeros_box_);
+  }
+
+ private:
+  Fields OwnParameters() override { return {glo.SALTORPMTO}; }
+
+  void Init() override {
+    LedgerWindow::Init();
+    ReadLedgerSetting();
+    glo.TIP_INF = "Resumido";
+  }
+
+  // The classification outlives this window.
+  void Kill() override { ClearParameters(); }
+
+  void RunReport() override {
+    ReadLedgerSetting();
+    Vorb2_RptAux2();
+  }
+};
+
+}  // namespace
+
+void Vorb2_WinRptAux() { PeriodLedgerWindow().Run(); }
+
+}  // namespace talverin

@@ -1,0 +1,138 @@
+#include <optional>
+#include <utility>
+
+#include "frame/accounts.h"
+#include "frame/periods.h"
+#include "frame/skeletons/report_procedure.h"
+#include "platform/data/fetch.h"
+#include "platform/runtime/text.h"
+#include "reports/ledgers/balance_rows.h"
+#include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/procedures.h"
+
+namespace talverin {
+namespace {
+
+using namespace ledger;
+
+/// One period's accounts with their movements: whole, or when classified, third party by third party.
+class ThirdPartyLedger : public ReportProcedure {
+ public:
+  ThirdPartyLedger()
+      : ReportProcedure("Vorb2:RptAuxCOPY",
+                        "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)") {}
+
+ private:
+  struct Values {
+    ClassificationHeading group;
+    std::string NOMCUENTA, TERCERO;
+    Balance third_party;
+    Sides movement;
+    Balance account_total;
+    Balance totals;
+  };
+
+  void Init() override {
+    SetMonthName();
+    cue = {};
+    mch = {};
+    mcp = {};
+  }
+
+  Layout BuildLayout() override {
+    Layout layout = LayoutWith({.company = Picture("s60").Format(SetCompanyHeader()),
+                                .title = "AUXILIARES",
+                                .reference = "Ref - Vorb2:RptAux",
+                                .subtitles = {PeriodLine(), MonthLine()},
+                                .captions = {BalanceCaptions({})}});
+    Row account{Label(loc.NOMCUENTA, "s80", kName.UpTo(kClosing)), Label(sac.CUENTA, "s16", kClosing).Right()};
+    layout.breaks = {ClassificationBreak(loc.group),
+                     {.key = sac.CUENTA,
+                      .heading = Band{std::move(account).Bold().SpaceAbove()}.PageBefore(glo.SALTORPMTO)}};
+    return layout;
+  }
+
+  TextLine TextColumns() override {
+    return BalanceColumns(loc.third_party) + TextLine{loc.TERCERO} + MovementHeadingColumns(loc.NOMCUENTA) +
+           TextLine{mch.COMPROBANTE} + MovementColumns(mcp.DOCUMENTO, loc.movement) +
+           AccountTotalColumns(loc.account_total) +
+           TextLine{loc.totals.debits, loc.totals.credits, kGrandTotal};
+  }
+
+  View Driver() override { return PeriodDriver(); }
+  void TakeRecord() override { RunAuxiliaryLedger(); }
+
+  void RunAuxiliaryLedger() {
+    ExpectRows(Count(BuildAccountListQuery(TypedRanges())));
+    std::string account;
+    for (Rows accounts = Select(glo.SQL, {account}); accounts.Next(); ShowProgress(cue.NOMCUENTA)) {
+      StartAccount(account);
+      glo.CLASIFICADO ? PrintAccountRows() : PrintWholeAccount();
+      // A summary account repeats the amounts of those below it.
+      if (IsPostingAccount(cue)) loc.totals += loc.account_total;
+    }
+    Print(DebitAndCreditTotals(loc.totals));
+  }
+
+  void StartAccount(const std::string& account) {
+    sac = {.COMPANIA = glo.CIAUSR, .ANO = glo.ANO, .MES = glo.MES, .CUENTA = account};
+    ReadAccount(account);
+    loc.NOMCUENTA = AccountLabel();
+    loc.TERCERO.clear();
+    loc.account_total = {};
+    has_movement_heading_ = false;
+  }
+
+  void PrintWholeAccount() {
+    SumThirdParty(RowsOfAccountInHand());
+    Print(third_party_line_);
+    PrintAccountMovements(MovementsOfAccount());
+  }
+
+  void PrintAccountRows() {
+    if (!IsPostingAccount(cue)) return;
+    const Dimension& by_third_party = *FindDimension("Tercero");
+    std::optional<std::string> third_party;
+    for (const SAC& row : Select<SAC>(BuildAccountRowsQuery(sac.CUENTA, TypedRanges(), &by_third_party))) {
+      if (BalanceOf(row) == Balance()) continue;
+      loc.group = BuildClassificationHeading(row);
+      if (third_party != row.IDTERCERO) {
+        third_party = row.IDTERCERO;
+        Read(pro, {row.IDTERCERO});
+        loc.TERCERO = Left(Clip(row.IDTERCERO) + "  " + pro.RAZONSOCIAL, 80);
+        SumThirdParty(RowsOfAccountInHand().Append("??", SameValue(by_third_party, row), TypedRanges()));
+        Print(third_party_line_);
+      }
+      if (const std::optional<Sql> movements = movements_.OfBalanceRow()) PrintAccountMovements(*movements);
+    }
+  }
+
+  void SumThirdParty(const Sql& rows) {
+    loc.third_party = SumBalances(rows);
+    loc.account_total += loc.third_party;
+  }
+
+  void PrintAccountMovements(const Sql& movements) {
+    for (Rows lines = ReadMovements(movements, kStopWithError); lines.Next();) {
+      if (!std::exchange(has_movement_heading_, true)) Print(movement_heading_);
+      Read(mcp, {glo.CIAUSR, mch.MCPCNS});
+      loc.movement = SidesOf(mch);
+      ShowItem(mch.DETALLE);
+      Print(movement_line_);
+    }
+  }
+
+  Values loc;
+  bool has_movement_heading_ = false;
+  CarriedMovements movements_;
+
+  Band third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
+  Band movement_heading_ = MovementHeading(loc.NOMCUENTA, MovementCaptions());
+  Band movement_line_ = MovementLine("", mcp.DOCUMENTO, loc.movement);
+};
+
+}  // namespace
+
+void Vorb2_RptAuxCOPY() { ThirdPartyLedger().Run(); }
+
+}  // namespace talverin

@@ -1,0 +1,170 @@
+#include <utility>
+
+#include "platform/runtime/screen.h"
+#include "platform/runtime/text.h"
+#include "reports/ledgers/balance_rows.h"
+#include "reports/ledgers/period_ledger.h"
+#include "reports/ledgers/procedures.h"
+
+namespace talverin {
+namespace {
+
+void ShowInMessage(const Sql& statement) {
+  screen().SetClipboard(statement.text());
+  Notify(statement.text(), "", MessageBox::Icon::None);
+}
+
+void ShowInStopPrompt(const Sql& statement) {
+  screen().SetClipboard(statement.text());
+  Pause(statement.text());
+}
+
+Sql SumStatement(const Sql& rows) {
+  return Sql("SELECT SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ?", rows);
+}
+
+Sql MovementStatement() {
+  return Sql(
+      "SELECT * FROM MCH WHERE MCH.COMPANIA    = ? AND MCH.CUENTA      = ? AND MCH.ANO         = ?"
+      " AND MCH.MES         = ? AND MCH.UBICACION   = ? AND MCH.IDTERCERO   = ? AND MCH.CCOSTO = ?"
+      " AND MCH.AREA        = ? AND MCH.DPTO       = ? AND MCH.GRUPO       = ? AND MCH.SUBGRUPO    = ?"
+      " AND MCH.PRODUCTO    = ? AND MCH.SECCION     = ? AND MCH.SUCURSAL    = ? AND MCH.PROYECTO    = ?"
+      " ORDER BY MCH.ANO,MCH.MES,MCH.CUENTA,MCH.REFERENCIA1",
+      glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES, sac.UBICACION, sac.IDTERCERO, sac.CCOSTO, sac.AREA, sac.DPTO,
+      sac.GRUPO, sac.SUBGRUPO, sac.PRODUCTO, sac.SECCION, sac.SUCURSAL, sac.PROYECTO);
+}
+
+Amount WholePesos(Amount amount) {
+  return Amount::FromCents((amount.cents() + (amount.IsNegative() ? -50 : 50)) / 100 * 100);
+}
+
+/// The ledger of one period that has an export, and shows the user each statement before it runs.
+class TracedLedger : public PeriodLedger {
+ public:
+  TracedLedger()
+      : PeriodLedger("Vorb2:RptAux",
+                     "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)") {}
+
+ private:
+  void Init() override {
+    PeriodLedger::Init();
+    DefineExportColumns();
+  }
+
+  Layout BuildLayout() override { return PeriodLayout({}); }
+  TextLine TextColumns() override { return PeriodColumns({mch.COMPROBANTE, mch.FECHACTABLE.number}); }
+
+  Rows OpenBalanceRows(const Sql& count) override {
+    count_ = count;
+    ShowInStopPrompt(count_);
+    ExpectRows(Count(count_));
+    ShowInMessage(glo.SQL);
+    return Select<SAC>(glo.SQL);
+  }
+
+  void TakeBalanceRow() override {
+    if (BalanceOf(sac).RoundsToZero() && !glo.IMPRIMECEROS) return;
+    ShowInStopPrompt(count_);
+    PeriodLedger::TakeBalanceRow();
+  }
+
+  ClassificationHeading HeadingOfRow() const override { return BuildHeadingWithThirdParty(sac); }
+
+  // Up to the final period, although the ledger lists the first alone.
+  Balance SumClassificationTotal() override {
+    const Sql rows = AppendRowClassification(PostingRows(ChosenPeriodRange()), sac);
+    ShowInMessage(SumStatement(rows));
+    return SumBalancesOverRange(rows, kStopWithCode);
+  }
+
+  Balance SumAccountPeriod() override {
+    const Sql statement = SumStatement(RowsOfAccountPeriod());
+    if (std::exchange(account_summed_, sac.CUENTA) != sac.CUENTA) ShowInStopPrompt(statement);
+    ShowInStopPrompt(statement);
+    return PeriodLedger::SumAccountPeriod();
+  }
+
+  void PrintAccountRow() override {
+    PrintAccountLine();
+    if (std::exchange(account_exported_, account_in_hand_) != account_in_hand_)
+      export_.AddExportRow(kAccountLine);
+  }
+
+  std::string ThirdPartyLabel() const override { return Clip(sac.IDTERCERO) + "  " + pro.RAZONSOCIAL; }
+
+  Rows OpenMovements() override {
+    ShowInMessage(MovementStatement());
+    return Select<MCH>(MovementStatement(), kStopWithError);
+  }
+
+  void TakeMovement() override {
+    Notify("LOC:IDTERCERO = " + third_party_in_hand_ + " SAC:IDTERCERO = " + sac.IDTERCERO +
+               " SAC:CUENTA = " + sac.CUENTA,
+           "", MessageBox::Icon::None);
+  }
+
+  void StartThirdParty() override {
+    if (IsBlank(sac.IDTERCERO)) loc.TERCERO = "SALDO SIN TERCERO, CUENTA: " + sac.CUENTA;
+    PeriodLedger::StartThirdParty();
+  }
+
+  Balance SumThirdParty() override {
+    ShowInMessage(SumStatement(RowsOfThirdParty()));
+    return PeriodLedger::SumThirdParty();
+  }
+
+  void PrintGrandTotal() override {
+    Balance& totals = loc.totals;
+    const bool differed = totals.debits != totals.credits;
+    BalanceClosingTotals(totals.debits, totals.credits);
+    if (differed && totals.debits == totals.credits) {
+      totals.opening = WholePesos(totals.opening);
+      loc.TOTALSACF = WholePesos(loc.TOTALSACF);
+    }
+    PeriodLedger::PrintGrandTotal();
+  }
+
+  void DefineExportColumns() {
+    export_.DefineExportColumns("Reporte Auxiliares",
+                                {{"clasificacion", "s254", loc.group.CLASIFICACION, kGroupLine},
+                                 {"SALDOINIRPT", "n(21.2)", loc.group_total.opening, kGroupLine},
+                                 {"DEBITOSRPT", "n21.2", loc.group_total.debits, kGroupLine},
+                                 {"CREDITOSRPT", "n21.2", loc.group_total.credits, kGroupLine},
+                                 {"SALDORPT", "n(21.2)", ClosingOf(loc.group_total), kGroupLine},
+                                 {"nomcuenta", "s80", loc.NOMCUENTA, kAccountLine},
+                                 {"CAMPO", "s255", loc.CAMPO, kAccountLine},
+                                 {"SALDOCUE", "n(21.2)", ClosingOf(loc.account), kAccountLine},
+                                 {"SALDOINICUE", "n(21.2)", loc.account.opening, kAccountLine},
+                                 {"DEBITOSCUE", "n21.2", loc.account.debits, kAccountLine},
+                                 {"CREDITOSCUE", "n21.2", loc.account.credits, kAccountLine},
+                                 {"DEBITOS", "n10.2", loc.third_party.debits, kThirdPartyLine},
+                                 {"CREDITOS", "n10.2", loc.third_party.credits, kThirdPartyLine},
+                                 {"Saldo", "n10.2", ClosingOf(loc.third_party), kThirdPartyLine},
+                                 {"saldoinicial", "n21.2", loc.third_party.opening, kThirdPartyLine},
+                                 {"tercero", "s80", loc.TERCERO, kThirdPartyLine},
+                                 {"COMPROBANTE", "s20", mch.COMPROBANTE, kMovementLine},
+                                 {"FECHACTABLE", "d6.", mch.FECHACTABLE, kMovementLine},
+                                 {"DOCUMENTO", "s20", mch.DOCUMENTO, kMovementLine},
+                                 {"REFERENCIA1", "s20", mch.REFERENCIA1, kMovementLine},
+                                 {"DETALLE", "s60", mch.DETALLE, kMovementLine},
+                                 {"N_CHEQUE", "s20", mch.N_CHEQUE, kMovementLine},
+                                 {"debitosmch", "n15.2", loc.movement.debit, kMovementLine},
+                                 {"creditosmch", "n15.2", loc.movement.credit, kMovementLine},
+                                 {"NOMCUENTA", "s60", cue.NOMCUENTA},
+                                 {"debitosac", "n15.2", loc.third_parties.debits},
+                                 {"creditosac", "n15.2", loc.third_parties.credits},
+                                 {"totalD", "n18.2", loc.totals.debits},
+                                 {"totalC", "n18.2", loc.totals.credits},
+                                 {"totalSACI", "n21.2", loc.totals.opening},
+                                 {"totalSACF", "n21.2", loc.TOTALSACF}});
+  }
+
+  Sql count_;
+  std::string account_summed_, account_exported_;
+};
+
+}  // namespace
+
+void Vorb2_RptAux() { TracedLedger().Run(); }
+
+}  // namespace talverin
