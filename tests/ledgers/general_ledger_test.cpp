@@ -1,0 +1,103 @@
+#include "tests/ledgers/small_books.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+const std::string kGeneral = "Vorb2:WinRptAuxGen" + kTwoMonths;
+
+class GeneralLedger : public SmallBooks {
+ protected:
+  // Without the two characters that head each account line.
+  Lines Ledger(const std::string& words) {
+    Lines lines = Body(kGeneral + words, "Cheque");
+    std::erase_if(lines, [](const std::string& line) { return line.size() == 2; });
+    return lines;
+  }
+};
+
+TEST_F(GeneralLedger, DetailGoesMonthByMonthAndTheTotalOpensOnce) {
+  EXPECT_THAT(Body(kGeneral + kCustomers + kDetailed, "Cheque"),
+              ElementsAre("13", "1305|Clientes|2024|01|100.00|50.00|0.00|150.00",
+                          "Movimientos de la Cuenta|1305|Clientes|Débitos|Créditos",
+                          "* T1 Niño|100.00|50.00|0.00|150.00", "FV|05.01.2024|H1|F1|Enero|50.00|0.00", "13",
+                          "1305|Clientes|2024|02|150.00|900.10|20.00|1,030.10", "* 800|0.00|0.00|20.00|(20.00)",
+                          "NC|10.02.2024|N1|77|Nota|0.00|20.00", "* T1 Niño|150.00|900.10|0.00|1,050.10",
+                          "FV|01.02.2024|H2|F2|Venta|600.10|0.00", "FV|29.02.2024|F3|Obra|300.00|0.00",
+                          "Total General :|100.00|950.10|20.00|1,030.10"));
+}
+
+TEST_F(GeneralLedger, AGroupIsHeadedByItsTotalOverTheWholeRange) {
+  EXPECT_THAT(
+      Ledger(" --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2 --classify Ccosto=A..B"),
+      ElementsAre(
+          "Ccosto : A|Norte", "100.00|950.10|0.00|1,050.10", "1|Activo|2024|01|100.00|50.00|0.00|150.00",
+          "1305|Clientes|2024|01|100.00|50.00|0.00|150.00", "1|Activo|2024|02|150.00|900.10|0.00|1,050.10",
+          "1305|Clientes|2024|02|150.00|900.10|0.00|1,050.10", "Ccosto : B|Sur", "0.00|0.00|20.00|(20.00)",
+          "1|Activo|2024|02|0.00|0.00|20.00|(20.00)", "1305|Clientes|2024|02|0.00|0.00|20.00|(20.00)",
+          "Total General :|100.00|950.10|20.00|1,030.10"));
+}
+
+TEST_F(GeneralLedger, EachChosenThirdPartyHasItsOwnAccountLine) {
+  EXPECT_THAT(Ledger(" --classify Tercero=0..Z"),
+              ElementsAre("1305|Clientes|2024|01|100.00|50.00|0.00|150.00",
+                          "1305|Clientes|2024|02|0.00|0.00|20.00|(20.00)",
+                          "1305|Clientes|2024|02|150.00|900.10|0.00|1,050.10",
+                          "Total General :|100.00|950.10|20.00|1,030.10"));
+}
+
+TEST_F(GeneralLedger, RowsThatAreLeftOutDoNotShiftTheLinesOfTheOthers) {
+  books.Execute(R"(
+    UPDATE SAC SET SALDOINICIAL = 0, DEBITOS = 0.4 WHERE MES = '01';
+    UPDATE MCH SET VALOR = 0.4 WHERE DETALLE IN ('Enero', 'Nota');
+    UPDATE CUE SET TIPO = 'DETALLE' WHERE CUENTA = '1305';
+    INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, DETALLE, VALOR) VALUES
+      ('01', '2024', '02', '1', '', 'A', 'En una cuenta de suma', 5), ('01', '2024', '02', '1305', '900', 'A', 'Sin saldo', 5);)");
+  EXPECT_THAT(
+      Ledger(kDetailed + " --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2"),
+      ElementsAre("1|Activo|2024|02|150.00|900.10|20.00|1,030.10",
+                  "1305|Clientes|2024|02|150.00|900.10|20.00|1,030.10", HasSubstr(kMovementsOfCustomers),
+                  "* 800|0.00|0.00|20.00|(20.00)", "* T1 Niño|150.00|900.10|0.00|1,050.10", HasSubstr("Venta"),
+                  HasSubstr("Obra"), HasSubstr("Total General :")));
+}
+
+TEST_F(GeneralLedger, TextFileHoldsTheLastValues) {
+  EXPECT_THAT(
+      ShortTextFile(books, kGeneral + kCustomers + kDetailed + " --classify Ccosto=A..B"),
+      ElementsAre("0.00,0.00,20.00,-20.00,1305  Clientes,2024,02,0.00,0.00,20.00,-20.00,0.00,20.00,-20.00,"
+                  "0.00,* 800,Movimientos de la Cuenta,1305  Clientes,Débitos,Créditos,NC,,N1,Nota,77,0.00,"
+                  "20.00,TOTAL,Clientes,Total Debitos,Total Creditos,50.00,20.00,950.10,20.00,100.00,"
+                  "Total General :,1030.10"));
+}
+
+using PreparedLedger = SmallBooks;
+const std::string kPrepared = "Vorb2:WinRptAuxGen Vorb2:RptAuxGenCOPY" + kTwoMonths;
+
+TEST_F(PreparedLedger, HasALineForEachRowOfAPostingAccountUnderItsOwnPeriod) {
+  const ReportRun run = books.Run(kPrepared + " --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2");
+  EXPECT_THAT(run.Body("Saldo Inicial"),
+              ElementsAre("1305|Clientes|2024|01", "T1|Niño|100.00|50.00|0.00|150.00", "1305|Clientes|2024|02",
+                          "0.00|0.00|20.00|(20.00)", "T1|Niño|150.00|600.10|0.00|750.10",
+                          "T1|Niño|0.00|300.00|0.00|300.00"));
+  EXPECT_THAT(run.pages.at(0), IsSupersetOf({HasSubstr("Inicial : 2024 01|Enero de 2024"),
+                                             HasSubstr("Final : 2024 02|Febrero de 2024")}));
+}
+
+TEST_F(PreparedLedger, DetailHasTheBreakHeadingAndTheRowsMovements) {
+  const std::string words = kPrepared + kDetailed + " --classify Ccosto=B..B";
+  EXPECT_THAT(Body(words),
+              ElementsAre("1305|Clientes|2024|02", "SAC.CENTROCOSTO|B|,Sur", "0.00|0.00|20.00|(20.00)",
+                          "MOVIMIENTOS :", "Comprobante|Fecha|Docto.|Ref.|Detalle|Débitos|Créditos",
+                          "NC|10.02.2024|01|N1|Nota|0.00|20.00", "4135|Ventas|2024|02",
+                          "SAC.CENTROCOSTO|B|,Sur", "0.00|20.00|0.00|20.00"));
+  EXPECT_THAT(
+      ShortTextFile(books, words),
+      ElementsAre("0.00,20.00,20.00,,,0.00,,MOVIMIENTOS :,Comprobante,Fecha,Docto.,Ref.,Detalle,Débitos,"
+                  "Créditos,NC,01,N1,Nota,0.00,20.00"));
+}
+
+}  // namespace
+}  // namespace talverin::test
