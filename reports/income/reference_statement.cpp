@@ -108,7 +108,7 @@ class ReferenceStatement : public ReportProcedure {
 
   TextLine TextColumns() override {
     TextLine text{sac.CUENTA, Formatted(loc.NOMCUENTA, "s45"), loc.VALOR};
-    if (form_.budget) text.push_back(loc.VALORP);
+    if (form_.budget) text.emplace_back(loc.VALORP);
     return text + TextLine{loc.CLASE};
   }
 
