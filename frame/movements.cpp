@@ -29,13 +29,13 @@ Sides SidesOf(const MCH& line) {
   return Clip(line.TIPO) == "DB" ? Sides{line.VALOR, {}} : Sides{{}, line.VALOR};
 }
 
-Sql MovementsOfAccount() {
-  return Sql("FROM MCH WHERE MCH.COMPANIA = ? AND MCH.CUENTA = ? AND MCH.ANO = ? AND MCH.MES = ?", glo.CIAUSR,
+Sql MovementsOfAccount(const std::string& company) {
+  return Sql("FROM MCH WHERE MCH.COMPANIA = ? AND MCH.CUENTA = ? AND MCH.ANO = ? AND MCH.MES = ?", company,
              sac.CUENTA, sac.ANO, sac.MES);
 }
 
-Sql MovementsOfBalanceRow() {
-  Sql movements = MovementsOfAccount();
+Sql MovementsOfBalanceRow(const std::string& company) {
+  Sql movements = MovementsOfAccount(company);
   for (const Dimension& dimension : Dimensions()) AppendAgreement(movements, dimension);
   return movements;
 }

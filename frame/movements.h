@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/dimensions.h"
+#include "platform/data/globals.h"
 #include "platform/data/select.h"
 
 /// The movement lines behind the balance row in `sac`.
@@ -14,6 +15,7 @@ namespace talverin {
 /// A movement's value in its column; the other one is zero.
 struct Sides {
   bool RoundsToZero() const { return debit.RoundsToZero() && credit.RoundsToZero(); }
+  Sides& operator+=(const Sides& other) { return *this = {debit + other.debit, credit + other.credit}; }
 
   Amount debit, credit;
 };
@@ -21,10 +23,10 @@ struct Sides {
 Sides SidesOf(const MCH& line);
 
 /// "FROM MCH WHERE ...": the lines of the row's account and period.
-Sql MovementsOfAccount();
+Sql MovementsOfAccount(const std::string& company = glo.CIAUSR);
 
 /// Those of them that agree with the row in every dimension.
-Sql MovementsOfBalanceRow();
+Sql MovementsOfBalanceRow(const std::string& company = glo.CIAUSR);
 
 /// The same for the reports that compare only the dimensions which the account carries. Rows that agree in
 /// those share their lines, and the first of them gets them all, so that none is listed twice.

@@ -37,7 +37,7 @@ Layout LayoutWithHeader(PageHeader header, Source page_number) {
   }
 
   const Source page = header.counts_pages ? kPageCounter : Phrase({"Pagina ", std::move(page_number)});
-  rows[0].cells.push_back(aside(page, right).Right());
+  if (header.numbered) rows[0].cells.push_back(aside(page, right).Right());
   rows[1].cells.push_back(aside(Phrase({"Fecha : ", Formatted(glo.FECHA, "d6.")}), right).Right());
   rows[2].cells.push_back(aside(Phrase({"Hora : ", Formatted(glo.HORA, "t4.")}), right).Right());
   rows[3].cells.push_back(aside(Formatted(glo.USUARIO, "s12"), right).Right());

@@ -17,6 +17,7 @@ struct PageHeader {
   std::vector<Row> captions;      ///< Boxed, over the columns.
   int width = kPortraitWidth;
   bool counts_pages = false;  ///< "Pagina 2 de 5" in place of "Pagina 2".
+  bool numbered = true;
 };
 
 /// A layout with that header, its logo, and the page number, date, time and user that every header shows.

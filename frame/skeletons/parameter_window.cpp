@@ -67,7 +67,7 @@ bool ParameterWindow::LookUp(Field field, const CodeSource& source) {
 }
 
 bool ParameterWindow::Refuse(std::string text, Control& focus, std::string caption) {
-  ShowFailure(std::move(text), std::move(caption));
+  ShowFailure(std::move(text), std::move(caption), refusal_icon_);
   Focus(focus);
   return false;
 }

@@ -7,6 +7,7 @@
 #include "frame/skeletons/code_source.h"
 #include "frame/skeletons/procedure_frame.h"
 #include "platform/data/globals.h"
+#include "platform/runtime/screen.h"
 
 namespace talverin {
 
@@ -61,6 +62,8 @@ class ParameterWindow : public WindowManager {
   bool RunPicker(void (*picker)(), Control& focus, std::string caption = "Cancelado en Clasificación");
 
   Request request() const { return frame_.request(); }
+
+  MessageBox::Icon refusal_icon_ = MessageBox::Icon::Information;
 
  private:
   void DefineProcedureSecurity();

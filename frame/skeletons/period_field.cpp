@@ -38,6 +38,13 @@ void PeriodField::FillFrom(const PeriodField& other) {
 
 void PeriodField::Prime() const { cpc = {.COMPANIA = glo.CIAUSR, .ANO = year_, .MES = month_}; }
 
+// A year typed before its month goes with the month of the period last looked at.
+bool PeriodField::TakeMonthInHand() {
+  if (!month_.empty() || !Read(cpc, {glo.CIAUSR, year_, std::string(cpc.MES)})) return false;
+  month_ = cpc.MES;
+  return true;
+}
+
 bool PeriodField::Choose() {
   Prime();
   if (!window_.RunWindowLookup(PLIX0::SLCCPCG)) return false;
@@ -47,7 +54,7 @@ bool PeriodField::Choose() {
 }
 
 void PeriodField::Check(Control& entry) {
-  if (!entry.field->IsEmpty() && !Exists() && !Choose()) return window_.Focus(entry);
+  if (!entry.field->IsEmpty() && !TakeMonthInHand() && !Exists() && !Choose()) return window_.Focus(entry);
   if (on_typed) on_typed();
 }
 

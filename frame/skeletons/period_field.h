@@ -41,6 +41,7 @@ class PeriodField {
 
  private:
   void Prime() const;
+  bool TakeMonthInHand();
   bool Choose();
   void Check(Control& entry);
 
