@@ -1,0 +1,15 @@
+#include "reports/journal/chosen_ranges.h"
+
+#include "classification/conditions.h"
+#include "platform/data/globals.h"
+
+namespace talverin {
+
+Sql AnyChosenRangeCondition() {
+  if (!glo.CLASIFICADO || glo.QCL.Chosen().empty()) return {};
+  Sql any;
+  for (const QCL& row : glo.QCL.Chosen()) any.Append("?(?)", any.empty() ? Sql() : Sql(" OR "), RangeOf(row));
+  return Sql(" AND (?)", any);
+}
+
+}  // namespace talverin

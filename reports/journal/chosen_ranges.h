@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/data/sql.h"
+
+namespace talverin {
+
+/// " AND (... OR ...)": a line need only lie in one of the chosen ranges. Nothing when the report is not
+/// classified, or no range is chosen.
+Sql AnyChosenRangeCondition();
+
+}  // namespace talverin

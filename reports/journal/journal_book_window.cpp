@@ -1,0 +1,42 @@
+#include "classification/classified_period_window.h"
+#include "classification/conditions.h"
+#include "platform/data/fetch.h"
+#include "reports/journal/journal_book_query.h"
+#include "reports/journal/procedures.h"
+
+namespace talverin {
+namespace {
+
+const Listed kWindow{{.name = "Vorb2:WinRptLibroDiario",
+                      .kind = Procedure::Kind::Window,
+                      .title = "Libro Diario",
+                      .help =
+                          "El libro oficial: débitos y créditos de cada cuenta en un período. En los niveles 4 "
+                          "y 5, el detallado los desglosa por comprobante.",
+                      .family = family::kJournal}};
+
+void BuildJournalBookQuery() {
+  Read(nvl, {std::to_string(glo.NVL)});
+  Sql rows = BalancesOfPeriod();
+  AppendClassificationFilter(rows);
+  glo.ORDENSQL.clear();
+  glo.SQL = Sql("SELECT DISTINCT SAC.CUENTA ?? ORDER BY SAC.CUENTA", rows, LevelCondition());
+  glo.FILTRADO = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) ?", rows);
+}
+
+class JournalBookWindow : public ClassifiedPeriodWindow {
+ public:
+  JournalBookWindow() : ClassifiedPeriodWindow("Vorb2:WinRptLibroDiario") { AddUsualLines(); }
+
+ private:
+  void RunClassifiedReport() override {
+    BuildJournalBookQuery();
+    Vorb2_RptLibroDiario();
+  }
+};
+
+}  // namespace
+
+void Vorb2_WinRptLibroDiario() { JournalBookWindow().Run(); }
+
+}  // namespace talverin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+/// The exported procedures of the journals, the voucher listings and the deferred items.
+namespace talverin {
+
+/// The range of documents that the voucher window hands to its reports.
+struct DTO {
+  bool PORDOCTO = false;  ///< Without it, the bounds mean nothing.
+  std::string DOCTO_D, DOCTO_H;
+};
+
+extern "C" {
+void Vorb2_winclaMCH();
+void Vorb2_FrmQCLMCH();
+
+void Vorb2_WinRptDiario();
+void Vorb2_RptDiario();
+
+void Vorb2_WinRptMCH();
+void Vorb2_RptMCH();
+
+void Vorb2_WinRptMCHCBT();
+void Vorb2_SlcCBTN();
+void Vorb2_RptMCHCBT(const DTO& dto);
+void Vorb2_RptMCHCBTn(const DTO& dto);
+void Vorb2_RptMCHCBT_COPY();
+
+void Vorb2_WinRptLibroDiario();
+void Vorb2_RptLibroDiario();
+
+void Vorb2_WinSlcContDFR();
+void Vorb2_SlcDFRcont();
+void Vorb2_RptDfrMCP();
+}
+
+}  // namespace talverin

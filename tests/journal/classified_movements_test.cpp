@@ -1,0 +1,78 @@
+#include "platform/data/globals.h"
+#include "tests/journal/journal_books.h"
+
+namespace talverin::test {
+namespace {
+
+using ClassifiedMovements = JournalTest;
+
+const std::string kOverYearEnd =
+    "Vorb2:WinRptMCH --set GLO:ANO_INCIAL=2023 --set GLO:MES_INICIAL=12 --set GLO:ANO_FINAL=2024 --set "
+    "GLO:MES_FINAL=02 ";
+constexpr const char* kOldSale = "110505|Vieja|31.12.2023|FV|000050|d|7.00|0.00";
+constexpr const char* kCashSale = "110505|Cobro|01.02.2024|FV|000009|a|100.00|0.00";
+constexpr const char* kProjectSale = "110505|Obra|29.02.2024|FV|000010|b|1,000.50|0.00";
+constexpr const char* kPayment = "110505|Pago|14.02.2024|CE|000001|c|0.00|20.00";
+
+TEST_F(ClassifiedMovements, UnclassifiedIsOneGroupOfThePostingAccountsAcrossTheYearEnd) {
+  books.Execute("UPDATE CUE SET TIPO = 'Suma' WHERE CUENTA = '413505'");
+  EXPECT_THAT(Body(kOverYearEnd),
+              ElementsAre(kOldSale, kPayment, kCashSale, kCashSale, kProjectSale, "Totales|Por|1,207.50|20.00",
+                          "Total General ...|1,207.50|20.00"));
+}
+
+TEST_F(ClassifiedMovements, RangesApplyTogetherAndTheThirdPartyHeadsNoGroup) {
+  const std::string classified = kOverYearEnd + "--classify Ccosto=A..B --classify Tercero=T1..T3 ";
+  EXPECT_THAT(Body(classified),
+              ElementsAre("Ccosto : A|Norte", kOldSale, kCashSale, kCashSale, kProjectSale,
+                          "Totales|Por Ccosto : A|Norte|1,207.50|0.00", "Ccosto : B|Sur", kPayment,
+                          "Totales|Por Ccosto : B|Sur|0.00|20.00", "Total General ...|1,207.50|20.00"));
+  EXPECT_THAT(books.Run(classified + "--set GLO:SALTO=1").pages.at(1), Contains("Ccosto : B|Sur"));
+}
+
+TEST_F(ClassifiedMovements, TextFileHoldsTheLastLineAndTheTotals) {
+  EXPECT_THAT(books.TextFile(kOverYearEnd),
+              ElementsAre("413505,Obra,29.02.2024,000000000000.00,000000001000.50,FV,000010,b,000000001220.50,"
+                          "Total General ...,000000001227.50,"));
+}
+
+TEST_F(ClassifiedMovements, FailuresAreTold) {
+  EXPECT_THAT(Refusal(kOverYearEnd + "--set GLO:MES_INICIAL=01"), HasSubstr("nada que imprimir"));
+  books.Execute("ALTER TABLE MCH DROP COLUMN DETALLE");
+  EXPECT_THAT(Refusal(kOverYearEnd), HasSubstr("MCH no such column"));
+  books.Execute("DROP TABLE MCH");
+  EXPECT_THAT(Refusal(kOverYearEnd), HasSubstr("WDUM no such table"));
+}
+
+TEST_F(ClassifiedMovements, WindowFillsThePeriodsAndRemembersTheClassification) {
+  Play(Vorb2_WinRptMCH, {Press("?Button1"),
+                         ExpectMessage("Debe Indicar Campos de Pantalla "),
+                         ExpectFocus("?glo:ano_incial"),
+                         Type("?glo:ano_incial", "2024"),
+                         Choose("2024|02"),
+                         ExpectShown("?glo:mes_final", "02"),
+                         Type("?glo:mes_final", ""),
+                         Type("?glo:ano_final", "2024"),
+                         ExpectShown("?glo:mes_final", "02"),
+                         Type("?GLO:CLASIFICADO", "1"),
+                         Press("?Button1"),
+                         Press("?Button2"),
+                         Type("?QCL:CNS", "1"),
+                         Press("?Button2"),
+                         Press("?Button3"),
+                         ExpectReport("Vorb2:RptMCH"),
+                         Press("?Button1"),
+                         Press("?Button3"),
+                         ExpectReport("Vorb2:RptMCH"),
+                         Press("?Button1"),
+                         Press("?Cancel"),
+                         ExpectMessage("Cancelado en Clasificacion: Proceso no Continuado "),
+                         Press("?Button1"),
+                         Press("?Button3"),
+                         ExpectMessage("No Indico Clasificacion"),
+                         ExpectReport("Vorb2:RptMCH")});
+  EXPECT_TRUE(glo.QCL.empty());
+}
+
+}  // namespace
+}  // namespace talverin::test

@@ -1,0 +1,77 @@
+#include "platform/data/globals.h"
+#include "tests/journal/journal_books.h"
+
+namespace talverin::test {
+namespace {
+
+using Journal = JournalTest;
+
+const std::string kWindow = "Vorb2:WinRptDiario" + kFebruary;
+
+TEST_F(Journal, SummaryListsTheRowsThatMovedFromTheLevelDownWithTheirVoucherSums) {
+  const ReportRun run = books.Run(kWindow);
+  EXPECT_EQ(run.pages.at(0).at(0), "Andina S.A.S.|900123456");
+  EXPECT_THAT(run.Body("Créditos"),
+              ElementsAre("11|Disponible|1,200.50", "11|Disponible|20.00", "110505|Caja|200.00", ">>|FV|200.00",
+                          "110505|Caja|1,000.50", ">>|FV|1,000.50", "110505|Caja|20.00", ">>|CE|20.00",
+                          "413505|Ventas|20.00|1,200.50", ">>|CE|20.00", ">>|FV|1,200.50",
+                          "TOTALES GENERALES|1,220.50|1,220.50"));
+}
+
+TEST_F(Journal, DetailShowsTheHeadersDocumentAndCutsTheRangeToTheLevel) {
+  books.Execute("DELETE FROM MCP WHERE MCPCNS = 'E1'");
+  EXPECT_THAT(Body(kWindow + "--set GLO:TPINFORME=Detallado --set GLO:NVL=3 --set GLO:TODAS_CUE=1 "
+                             "--set GLO:CUENTA=413599 --set GLO:CUENTA1=4135",
+                   "Comprobante|Fecha|Docto|Refe"),
+              ElementsAre("413505|Ventas|20.00|1,200.50", "FV|000009|H9|200.00", "FV|000010|H10|1,000.50",
+                          "CE|20.00", "TOTALES GENERALES|20.00|1,200.50"));
+}
+
+TEST_F(Journal, ClassifiedLineCountsOnceUnderItsOwnRowWhenInAnyRange) {
+  EXPECT_THAT(Body(kWindow + "--set GLO:NVL=4 --classify Tercero=t1..t2 --classify Ccosto=B..B", "Créditos"),
+              ElementsAre("110505|Caja|200.00", ">>|FV|200.00", "110505|Caja|1,000.50", ">>|FV|1,000.50",
+                          "110505|Caja|20.00", ">>|CE|20.00", "413505|Ventas|20.00|1,200.50",
+                          "TOTALES GENERALES|1,200.50|20.00"));
+}
+
+TEST_F(Journal, TextFileHasALineForEachListedRow) {
+  const Lines lines = books.TextFile("Vorb2:RptDiario" + kFebruary + "--set GLO:NVL=4");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3],
+            "000000000020.00,1200.5,413505,Ventas,20,,,CE,0,FV,000000000000.00,000000001200.50,>>,"
+            "TOTALES GENERALES,000000001220.50,000000001220.50,");
+}
+
+TEST_F(Journal, WindowChecksItsFieldsInOrder) {
+  Play(Vorb2_WinRptDiario, {ExpectShown("?glo:nvl", "2"),
+                            ExpectVisible("?glo:cuenta", false),
+                            Press("?Button2"),
+                            ExpectMessage("Error: Debe Indicar Periodo Contable "),
+                            ExpectFocus("?CallLookup"),
+                            Press("?CallLookup"),
+                            Choose("2024|02"),
+                            Type("?glo:nvl", "9"),
+                            CloseWindow(),
+                            Press("?Button2"),
+                            ExpectMessage("Error: Nivel de Cuenta no Encontrado "),
+                            Type("?glo:nvl", "3"),
+                            Type("?GLO:TODAS_CUE", "1"),
+                            Press("?Button2"),
+                            ExpectMessage("Error: Debe Indicar Campos de Pantalla "),
+                            ExpectFocus("?CallLookup:3"),
+                            Type("?glo:cuenta", "12"),
+                            Choose("413505"),
+                            ExpectShown("?glo:cuenta1", "413505"),
+                            Type("?GLO:CLASIFICADO", "1"),
+                            Press("?Button2"),
+                            Press("?Cancel"),
+                            ExpectMessage("Cancelado en Clasificación: Proceso no Continuado "),
+                            Press("?Button2"),
+                            Press("?Button3"),
+                            ExpectMessage("No Indico Clasificacion"),
+                            ExpectReport("Vorb2:RptDiario")});
+  EXPECT_EQ(glo.MES, "02");
+}
+
+}  // namespace
+}  // namespace talverin::test
