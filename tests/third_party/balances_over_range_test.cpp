@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/data/globals.h"
 #include "platform/data/result_file.h"
@@ -83,21 +84,34 @@ TEST_F(BalancesOverRange, FailuresAreTold) {
   ExpectFailure("No hay nada que imprimir");
 }
 
+// "code|cents" for each third party: the closing balances of its lines, which start with its code.
+Lines ClosingsByThirdParty(const Lines& lines) {
+  std::map<std::string, Amount> sums;
+  for (const std::string& line : lines) {
+    const std::string code = Split(Replace(line, "* ", ""), ' ').front();
+    sums[code] += PrintedAmount(Split(line, '|').back());
+  }
+  Lines closings;
+  for (const auto& [code, sum] : sums) closings.push_back(code + "|" + std::to_string(sum.cents()));
+  return closings;
+}
+
 TEST(SampleBalancesOverRange, ClosingAcrossAYearEndIsTheBalanceOfTheLastMonth) {
   const Books books = Books::Sample();
-  const Lines expected = books.Query(
-      "SELECT IDTERCERO, SUM(CAST(ROUND((SALDOINICIAL + DEBITOS - CREDITOS) * 100) AS INTEGER)) FROM SAC "
-      "WHERE COMPANIA = '01' AND ANO = '2024' AND MES = '01' AND IDTERCERO <> '' GROUP BY IDTERCERO");
-  ASSERT_GT(expected.size(), 10u);
+  const std::string everyone = "--set GLO:DESDE=0 --set GLO:HASTA=ZZ --set GLO:MES_FINAL=02";
+  Lines lines = books.Run("Vorb2:WinSACPRO" + kRanges + kSummary + everyone).Body("Saldo Final");
+  ASSERT_GT(lines.size(), 10u);
+  lines.pop_back();  // The grand total.
+  const Lines closings = ClosingsByThirdParty(lines);
 
-  Lines closings;
-  const std::string every_party = "--set GLO:DESDE=0 --set GLO:HASTA=ZZ --set GLO:MES_INICIAL=11";
-  for (const std::string& line :
-       books.Run("Vorb2:WinSACPRO" + kRanges + kSummary + every_party).Body("Saldo Final")) {
-    closings.push_back(line.substr(0, line.find(' ')) + "|" +
-                       std::to_string(PrintedAmount(Split(line, '|').back()).cents()));
-  }
-  EXPECT_THAT(closings, testing::IsSupersetOf(expected));
+  EXPECT_EQ(
+      closings,
+      books.Query(
+          "SELECT IDTERCERO, SUM(CAST(ROUND((SALDOINICIAL + DEBITOS - CREDITOS) * 100) AS INTEGER)) FROM SAC "
+          "WHERE COMPANIA = '01' AND ANO = '2024' AND MES = '02' AND IDTERCERO <> '' GROUP BY 1 ORDER BY 1"));
+  const ReportRun ledger =
+      books.Run("Vorb2:WinRptAux --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:IMPRIMECEROS=1");
+  EXPECT_EQ(closings, ClosingsByThirdParty(ledger.Starting("* "))) << ledger.errors;
 }
 
 // The refused statement's message is the one moment of a run at which a test can write to the file.
