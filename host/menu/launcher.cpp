@@ -32,6 +32,9 @@ bool Classify(const Procedure& report, const Caller& call) {
 
 void Launch(const MenuLine& line, const Caller& call) {
   const Procedure& procedure = *line.procedure;
+  // What another window left here names the fields of other tables.
+  glo.FILTRADO.clear();
+  glo.ORDEN.clear();
   if (!procedure.prepared_by.empty() && !Prepare(line, call)) return;
   RunReportForm(line, [&](const Procedure::Arguments& arguments) {
     if (procedure.kind != Procedure::Kind::Report || Classify(procedure, call)) call(procedure, arguments);

@@ -52,6 +52,8 @@ PerGroup<GroupForm> ComparativeForms() {
 void BuildAccountPeriodQuery() {
   glo.SQL = Sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
                 PeriodRangeCondition("SAC", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL));
+  // Without the years, SQLite reads the whole range of every account to find the rows of this one.
+  glo.SQL.Append(" AND SAC.ANO >= ? AND SAC.ANO <= ?", glo.ANO, glo.ANO_FINAL);
   AppendClassificationFilter(glo.SQL);
   glo.SQL.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC");
 }
@@ -96,7 +98,7 @@ class AccumulatedStatement : public GroupEngine {
     if (!SumLastPeriod(line)) return;
     if (IsClassAccount(line.code)) loc.totals[group].actual = line.balance;
     loc.totals[group].budget += line.budget;
-    if (!line.balance.IsZero()) PrintLine(group);
+    if (!line.balance.IsZero()) Print(bands_[group].LineOf(line.code));
   }
 
   bool SumLastPeriod(AccountLine& line) {

@@ -72,7 +72,7 @@ class ComparativeStatement : public GroupEngine {
       line.budget = match.amount;
       if (IsClassAccount(row.CUENTA)) loc.totals[group].actual += movement;
       loc.totals[group].budget += match.uncounted;
-      PrintLine(group);
+      Print(bands_[group].line);
     }
   }
 

@@ -28,12 +28,13 @@ PerGroup<GroupForm> Forms() {
   return forms;
 }
 
+// The cross join starts from the chart, so the rows of the balance sheet's accounts are never read.
 Sql BalancesInTheStatement() {
   Sql codes;
   for (const Group group : kGroups) codes.AddToList(Sql("?", NamesOf(group).code));
   Sql rows(
-      "FROM SAC,CUE WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA AND SAC.COMPANIA = ?"
-      " AND SAC.ANO = ? AND SAC.MES = ? AND CUE.PYG IN(?)",
+      "FROM CUE CROSS JOIN SAC WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA"
+      " AND CUE.COMPANIA = ? AND SAC.ANO = ? AND SAC.MES = ? AND CUE.PYG IN(?)",
       glo.CIAUSR, glo.ANO, glo.MES, codes);
   AppendClassificationFilter(rows);
   return rows;
@@ -80,10 +81,10 @@ class DetailedStatement : public ReportProcedure {
 
   void BuildStatement(const Level& level) {
     const Sql rows = BalancesInTheStatement();
-    ExpectRows(Count(Sql("SELECT COUNT(DISTINCT SAC.CUENTA) ?", rows), kMessageWithCode));
+    ExpectRows(Count(Sql("SELECT COUNT(DISTINCT CUE.CUENTA) ?", rows), kMessageWithCode));
     const Sql sums(
-        "SELECT SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ?"
-        " GROUP BY SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG",
+        "SELECT CUE.CUENTA,CUE.NOMCUENTA,CUE.PYG,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ?"
+        " GROUP BY CUE.CUENTA,CUE.NOMCUENTA,CUE.PYG",
         rows);
     Balance sum;
     const Fields columns{cue.CUENTA, cue.NOMCUENTA, cue.PYG, sum.opening, sum.debits, sum.credits};

@@ -51,7 +51,7 @@ struct GroupBands {
   GroupBands() = default;
   GroupBands(const GroupForm& form, const Columns& columns, AccountLine& account, Totals& totals);
 
-  /// Classes and their first subdivisions stand out in bold.
+  /// For a statement with one line an account: classes and their first subdivisions stand out in bold.
   const Band& LineOf(std::string_view account) const;
 
   Band heading, bold_line, line, total;

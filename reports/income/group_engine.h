@@ -36,9 +36,8 @@ class GroupEngine : public ReportProcedure {
   /// Debit-positive unless overridden.
   virtual void ComputeResult();
 
-  void PrintLine(Group group) { Print(bands_[group].LineOf(loc.lines[group].code)); }
-
   Values loc;
+  PerGroup<GroupBands> bands_;
 
  private:
   View Driver() override { return LevelDriver().Where(glo.FILTRADO).OrderBy(glo.ORDEN); }
@@ -46,7 +45,6 @@ class GroupEngine : public ReportProcedure {
   void BuildStatement();
   void PrintGroup(Group group);
 
-  PerGroup<GroupBands> bands_;
   Band result_line_;
 };
 

@@ -66,7 +66,7 @@ class KeyedStatement : public GroupEngine {
       sums.postings += line.column;
       whole_account += line.balance;
       if (!IsClassAccount(cue.CUENTA)) sums.greatest_summary = std::max(sums.greatest_summary, line.balance);
-      PrintLine(group);
+      Print(bands_[group].line);
     }
     // A class stands for its whole group, which no single one of its rows does.
     if (IsClassAccount(cue.CUENTA)) sums.greatest_summary = std::max(sums.greatest_summary, whole_account);
