@@ -12,17 +12,6 @@ void AppendAgreement(Sql& movements, const Dimension& dimension) {
   movements.Append(" AND MCH.? = ?", Sql::Trusted(dimension.column), sac.*dimension.balance);
 }
 
-// Where the account does not carry a dimension, its lines may have values that no balance row has. Those belong
-// to the row that has none.
-void AppendGroupAgreement(Sql& movements, const Dimension& dimension) {
-  if (!(sac.*dimension.balance).empty()) return AppendAgreement(movements, dimension);
-  const Sql column = Sql::Trusted(dimension.column);
-  movements.Append(
-      " AND MCH.? NOT IN (SELECT SAC.? FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ?"
-      " AND SAC.MES = ? AND SAC.? <> '')",
-      column, column, glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES, column);
-}
-
 }  // namespace
 
 Sides SidesOf(const MCH& line) {
@@ -51,6 +40,21 @@ std::optional<Sql> CarriedMovements::OfBalanceRow() {
   }
   if (!listed_.insert(agreement.text()).second) return std::nullopt;
   return MovementsOfAccount().Append("?", agreement);
+}
+
+// Where the account does not carry a dimension, its lines may have values that no balance row has. Those belong
+// to the row that has none.
+void CarriedMovements::AppendGroupAgreement(Sql& movements, const Dimension& dimension) {
+  if (!(sac.*dimension.balance).empty()) return AppendAgreement(movements, dimension);
+  const Sql column = Sql::Trusted(dimension.column);
+  const Sql rows_with_value(
+      "FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ? AND SAC.MES = ? AND SAC.? <> ''",
+      glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES, column);
+  // As a rule there are none, and asking again for each of the account's rows would take quadratic time.
+  const auto [known, is_new] = row_counts_.try_emplace(rows_with_value.text());
+  if (is_new) known->second = Count(Sql("SELECT COUNT(*) ?", rows_with_value));
+  if (known->second > 0)
+    movements.Append(" AND MCH.? NOT IN (SELECT SAC.? ?)", column, column, rows_with_value);
 }
 
 void CarriedMovements::StartAccount() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,10 +38,12 @@ class CarriedMovements {
 
  private:
   void StartAccount();
+  void AppendGroupAgreement(Sql& movements, const Dimension& dimension);
 
   std::optional<std::string> account_;
   std::vector<const Dimension*> carried_;
   std::set<std::string> listed_;
+  std::map<std::string, int> row_counts_;  ///< By statement.
 };
 
 /// Reads those lines, each into the fields of `mch` that a listing prints.

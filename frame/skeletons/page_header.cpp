@@ -47,7 +47,7 @@ Layout LayoutWithHeader(PageHeader header, Source page_number) {
 }
 
 std::string SetCompanyHeader(const char* check_digit_separator) {
-  if (!Read(epr, {glo.CIAUSR})) return "";
+  Read(epr, {glo.CIAUSR});
   const std::string line = Clip(epr.NOMBRE) + "  " + Clip(epr.NIT);
   return check_digit_separator ? line + check_digit_separator + Clip(epr.DIGITO) : line;
 }

@@ -101,7 +101,8 @@ class SixColumnLedger : public ReportProcedure {
                        .title = "MAYOR Y BALANCES",
                        .reference = "Ref - Vorb2:RptSACM",
                        .subtitles = {PeriodLine(), MonthLine(), "Compañia : " + Left(glo.CIAUSR, 2)},
-                       .captions = Captions()});
+                       .captions = Captions(),
+                       .numbered = false});
   }
 
   TextLine TextColumns() override {

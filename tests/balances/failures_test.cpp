@@ -97,6 +97,7 @@ TEST_F(AtTheScreen, WithoutTheCompanysRowNobodySigns) {
   books.Execute("DELETE FROM EPR");
   EXPECT_THAT(PageOf(Vorb2_WinRptMAYOR, "Vorb2:RptSACM").rbegin()[1], StartsWith("TOTALES :"));
   EXPECT_EQ(PageOf(Vorb2_WinRptBalance, "Vorb2:RptBalance").rbegin()[1], "36 Resultados|-200.25");
+  EXPECT_THAT(user.pages[0][0], HasSubstr("-|Pagina 1"));
 }
 
 TEST_F(AtTheScreen, SixColumnsTakeTheLevelInTheRecordUnlessAnotherIsNamed) {

@@ -115,6 +115,13 @@ TEST_F(TrialBalance, MovementsWithADimensionThatTheBalancesLackAreNotLost) {
               testing::IsSupersetOf({kSale, kProjectSale, kPayment}));
 }
 
+TEST_F(TrialBalance, TheRowWithoutADimensionLeavesTheOtherRowsTheirMovements) {
+  books.Execute("DELETE FROM CUI; UPDATE SAC SET CCOSTO = '' WHERE CCOSTO = 'A'");
+  EXPECT_THAT(Detailed("--set GLO:NVL=4 --classify Ccosto=..Z"),
+              ElementsAre(StartsWith("130505|"), _, _, kSale, kProjectSale, ",B", _, StartsWith("130505|"),
+                          kPayment, _));
+}
+
 TEST_F(TrialBalance, TextFileHoldsTheLastValuesInOneLine) {
   const std::string account =
       "Nacionales,-00000000020.00,000000000000.00,130505,000000000000.00,000000000020.00,";
