@@ -21,27 +21,42 @@ void AuxiliaryLedger::Init() {
   mcp = {};
 }
 
-// Leaves the statement in GLO:SQL, and answers the one that counts its rows.
-Sql AuxiliaryLedger::BuildAuxiliaryQuery() const {
-  const Sql rows("???", CompanyRows(Periods()), AccountRangeCondition(), TypedRanges());
+Sql AuxiliaryLedger::BalanceOrder() const {
   Sql order = LeadingOrder();
   if (glo.CLASIFICADO) AppendClassificationOrder(order);
   order.AddToList(Sql("SAC.CUENTA"));
   if (std::ranges::none_of(ChosenDimensions(), &Dimension::IsThirdParty)) order.AddToList(Sql("SAC.IDTERCERO"));
+  return order;
+}
+
+Rows AuxiliaryLedger::BuildAuxiliaryQuery() {
+  const Sql rows("???", CompanyRows(Periods()), AccountRangeCondition(), TypedRanges());
+  const Sql order = BalanceOrder();
   glo.SQL = Sql("SELECT * ? ORDER BY ?", rows, order);
-  return Sql("SELECT COUNT(*) ?", rows);
+  return OpenBalanceRows(rows, order);
 }
 
 void AuxiliaryLedger::RunAuxiliaryLedger() {
-  for (Rows rows = OpenBalanceRows(BuildAuxiliaryQuery()); rows.Next();) TakeBalanceRow();
+  for (Rows rows = BuildAuxiliaryQuery(); rows.Next();) TakeBalanceRow();
+  movements_.reset();
   loc.totals = posting_rows_.total();
   loc.TOTALSACF = loc.totals.Closing();
   PrintGrandTotal();
 }
 
-Rows AuxiliaryLedger::OpenBalanceRows(const Sql& count) {
-  ExpectRows(Count(count));
-  return Select<SAC>(glo.SQL);
+// The rows of GLO:SQL, with no more of their columns than a ledger needs.
+Rows AuxiliaryLedger::OpenBalanceRows(const Sql& rows, const Sql& order) {
+  ExpectRows(Count(Sql("SELECT COUNT(*) ?", rows)));
+  Sql columns(
+      "SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.IDTERCERO,SAC.SALDOINICIAL,SAC.DEBITOS,SAC."
+      "CREDITOS");
+  Fields into{row_id_,       sac.COMPANIA,     sac.ANO,     sac.MES,     sac.CUENTA,
+              sac.IDTERCERO, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
+  for (const Dimension* dimension : ChosenDimensions()) {
+    columns.Append(",SAC.?", Sql::Trusted(dimension->column));
+    into.push_back(sac.*dimension->balance);
+  }
+  return Select(Sql("SELECT ? ? ORDER BY ?", columns, rows, order), into);
 }
 
 void AuxiliaryLedger::TakeBalanceRow() {
@@ -74,7 +89,8 @@ void AuxiliaryLedger::TakeClassification() {
 }
 
 Balance AuxiliaryLedger::SumClassificationTotal() {
-  if (!group_totals_) group_totals_.emplace(PostingRows(Periods()).Append("?", TypedRanges()));
+  if (!group_totals_)
+    group_totals_.emplace(PostingRows(Periods()).Append("?", TypedRanges()), ChosenDimensions());
   return group_totals_->Of(sac);
 }
 
@@ -84,10 +100,13 @@ std::string AuxiliaryLedger::AccountKey() const {
 
 // False when the account's sums are zero, which also leaves out the row in hand.
 bool AuxiliaryLedger::StartAccountPeriod() {
+  third_party_totals_.reset();
+  movements_.reset();
   loc.account = SumAccountPeriod();
-  if (loc.account.RoundsToZero() && !glo.IMPRIMECEROS) return false;
-  PrintAccountLine();
-  return true;
+  const bool prints = glo.IMPRIMECEROS || !loc.account.RoundsToZero();
+  row_left_out_ = prints ? "" : row_id_;
+  if (prints) PrintAccountLine();
+  return prints;
 }
 
 Balance AuxiliaryLedger::SumAccountPeriod() { return SumBalances(RowsOfAccountPeriod(), kStopWithCode); }
@@ -99,7 +118,7 @@ std::string AuxiliaryLedger::ThirdPartyLabel() const {
 bool AuxiliaryLedger::ListsMovements() const { return Clip(glo.TPINFORME) == "D"; }
 
 void AuxiliaryLedger::PrintAccountMovements() {
-  for (Rows lines = OpenMovements(); lines.Next();) {
+  for (OpenMovements(); NextMovement();) {
     if (account_with_movements_ != sac.CUENTA) Print(movement_heading_);
     account_with_movements_ = sac.CUENTA;
     TakeMovement();
@@ -114,7 +133,9 @@ void AuxiliaryLedger::PrintAccountMovements() {
   TakeThirdParty();
 }
 
-Rows AuxiliaryLedger::OpenMovements() { return ReadMovements(MovementsOfBalanceRow(), kStopWithError); }
+void AuxiliaryLedger::OpenMovements() {
+  if (!movements_) movements_.emplace(row_left_out_);
+}
 
 void AuxiliaryLedger::TakeThirdParty() {
   const std::string third_party = Clip(sac.IDTERCERO) + Clip(sac.CUENTA);
@@ -130,7 +151,11 @@ void AuxiliaryLedger::StartThirdParty() {
   export_.AddExportRow(kThirdPartyLine);
 }
 
-Balance AuxiliaryLedger::SumThirdParty() { return SumBalances(RowsOfThirdParty(), kStopWithCode); }
+Balance AuxiliaryLedger::SumThirdParty() {
+  if (!third_party_totals_)
+    third_party_totals_.emplace(RowsOfAccountPeriod(), std::vector{FindDimension("Tercero")});
+  return third_party_totals_->Of(sac);
+}
 
 void AuxiliaryLedger::PrintGrandTotal() {
   if (loc.totals != Balance() || !loc.TOTALSACF.IsZero()) Print(grand_total_line_);

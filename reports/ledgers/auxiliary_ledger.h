@@ -7,6 +7,7 @@
 #include "frame/balance.h"
 #include "frame/movements.h"
 #include "frame/skeletons/report_procedure.h"
+#include "reports/ledgers/account_movements.h"
 #include "reports/ledgers/group_totals.h"
 
 namespace talverin {
@@ -46,14 +47,15 @@ class AuxiliaryLedger : public ReportProcedure {
   virtual void PrintAccountRow() {}
 
   // The steps that one of them takes its own way, each for the balance row in `sac`.
-  virtual Rows OpenBalanceRows(const Sql& count);
+  virtual Rows OpenBalanceRows(const Sql& rows, const Sql& order);
   virtual void TakeBalanceRow();
   virtual ClassificationHeading HeadingOfRow() const { return BuildClassificationHeading(sac); }
   virtual Balance SumClassificationTotal();
   virtual std::string AccountKey() const;
   virtual Balance SumAccountPeriod();
   virtual std::string ThirdPartyLabel() const;
-  virtual Rows OpenMovements();
+  virtual void OpenMovements();
+  virtual bool NextMovement() { return movements_->Next(row_id_); }
   virtual void TakeMovement() {}
   virtual void StartThirdParty();
   virtual Balance SumThirdParty();
@@ -77,7 +79,8 @@ class AuxiliaryLedger : public ReportProcedure {
   View Driver() override { return PeriodDriver(); }
   void TakeRecord() override { RunAuxiliaryLedger(); }
 
-  Sql BuildAuxiliaryQuery() const;
+  Sql BalanceOrder() const;
+  Rows BuildAuxiliaryQuery();
   void RunAuxiliaryLedger();
   void TakeClassification();
   bool StartAccountPeriod();
@@ -86,8 +89,14 @@ class AuxiliaryLedger : public ReportProcedure {
 
   RangeSum posting_rows_;
   std::optional<GroupTotals> group_totals_;
+  std::string row_id_;
   std::string classification_values_;
   std::optional<std::string> account_with_movements_;
+
+  // Of the account line in hand.
+  std::string row_left_out_;
+  std::optional<GroupTotals> third_party_totals_;
+  std::optional<AccountMovements> movements_;
 
   Band group_total_line_, third_party_line_, movement_heading_, movement_line_, grand_total_line_;
 };

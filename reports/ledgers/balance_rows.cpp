@@ -36,10 +36,12 @@ Sql PostingRows(const Sql& periods) {
       glo.CIAUSR, periods, AccountRangeCondition());
 }
 
-Sql RowsOfAccountInHand() {
-  return Sql("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ? AND SAC.MES = ?", sac.COMPANIA,
-             sac.CUENTA, sac.ANO, sac.MES);
+Sql AccountInHand() {
+  return Sql("SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ? AND SAC.MES = ?", sac.COMPANIA, sac.CUENTA,
+             sac.ANO, sac.MES);
 }
+
+Sql RowsOfAccountInHand() { return Sql("FROM SAC WHERE ?", AccountInHand()); }
 
 Sql TypedRangeOf(const QCL& chosen) {
   const Sql column = ColumnOf(chosen);
@@ -68,10 +70,6 @@ Sql AppendRowClassification(Sql statement, const SAC& row) {
 }
 
 Sql RowsOfAccountPeriod() { return AppendRowClassification(RowsOfAccountInHand(), sac); }
-
-Sql RowsOfThirdParty() {
-  return AppendRowClassification(RowsOfAccountInHand().Append(" AND SAC.IDTERCERO = ?", sac.IDTERCERO), sac);
-}
 
 Sql BuildAccountListQuery(const Sql& ranges) {
   const Sql rows("???", CompanyRows(ChosenPeriod()), AccountRangeCondition(), ranges);

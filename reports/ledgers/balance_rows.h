@@ -21,7 +21,8 @@ Sql CompanyRows(const Sql& periods);
 /// The same over the posting accounts alone, within the range of accounts.
 Sql PostingRows(const Sql& periods);
 
-/// The rows of the account and period in `sac`.
+/// The condition for the account and period in `sac`, and "FROM SAC WHERE" with it.
+Sql AccountInHand();
 Sql RowsOfAccountInHand();
 
 /// "SAC.AREA >= 'a' AND SAC.AREA <= 'b'", the bounds in the case that they were typed in.
@@ -40,9 +41,8 @@ Sql SameValue(const Dimension& dimension, const SAC& row);
 /// Restricts a statement to the row's values of the chosen dimensions, the third party included.
 Sql AppendRowClassification(Sql statement, const SAC& row);
 
-/// The rows behind the account line and the third party line of the row in `sac`, restricted in that way.
+/// The rows behind the account line of the row in `sac`, restricted in that way.
 Sql RowsOfAccountPeriod();
-Sql RowsOfThirdParty();
 
 /// Leaves in GLO:SQL the list of the period's accounts that have rows within the ranges, and answers the
 /// statement that counts them.

@@ -1,4 +1,3 @@
-#include "platform/data/fetch.h"
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
@@ -24,7 +23,6 @@ class GeneralLedger : public AuxiliaryLedger {
   Sql Periods() const override { return ChosenPeriodRange(); }
   Sql LeadingOrder() const override { return Sql("SAC.COMPANIA,SAC.ANO,SAC.MES"); }
   void PrintAccountLine() override { Print(account_line_); }
-  void TakeMovement() override { Read(mcp, {glo.CIAUSR, mch.MCPCNS}); }
 
   Layout BuildLayout() override {
     return LedgerLayout({.company = SetCompanyHeader("-"),

@@ -2,23 +2,27 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "frame/balance.h"
+#include "frame/dimensions.h"
 
 namespace talverin {
 
-/// The totals of every classification group, from one pass over the balances: no index leads to the rows of one
-/// group, and a range of periods heads the same group again each month.
+/// The totals of many groups of balance rows, from one pass over them instead of a statement for each group.
 class GroupTotals {
  public:
-  /// Of the balance rows that "FROM SAC WHERE ..." selects.
-  explicit GroupTotals(const Sql& rows);
+  /// Of the rows that "FROM SAC WHERE ..." selects, by their values of those dimensions.
+  GroupTotals(const Sql& rows, std::vector<const Dimension*> dimensions);
 
-  /// Of those that share this row's values of the chosen dimensions.
+  /// Of the group that this row belongs to.
   Balance Of(const SAC& row) const;
 
  private:
-  std::map<std::string, RangeSum> by_values_;
+  std::string KeyOf(const SAC& row) const;
+
+  std::vector<const Dimension*> dimensions_;
+  std::map<std::string, RangeSum> totals_;
 };
 
 }  // namespace talverin

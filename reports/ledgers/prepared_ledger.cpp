@@ -28,10 +28,15 @@ constexpr Span kNumber = kPosted.Next(520);
 constexpr Span kFirstReference = kNumber.Next(600);
 constexpr Span kConcept = kFirstReference.Next(0).UpTo(kDebits);
 
+constexpr Span kEnd{2700, 500};
+constexpr Span kEndPeriod = kEnd.Next(700);
+constexpr Span kEndMonth = kEndPeriod.Next(1200);
+
 constexpr const char* kMovements = "MOVIMIENTOS :";
 
-Source PeriodEnd(const char* caption, std::string& year, std::string& month, std::string& month_name) {
-  return Phrase({caption, year, " ", month, "  ", month_name, " de ", year});
+Row PeriodEnd(const char* caption, std::string& year, std::string& month, std::string& month_name) {
+  return {Caption(caption, kEnd), Show(Phrase({year, " ", month}), "s", kEndPeriod),
+          Show(Phrase({month_name, " de ", year}), "s", kEndMonth)};
 }
 
 /// The general ledger, one line for each balance row of the statement that its window left in GLO:SQL.
@@ -64,8 +69,9 @@ class PreparedLedger : public ReportProcedure {
         .company = SetCompanyHeader("-"),
         .title = "AUXILIAR GENERAL",
         .reference = "Ref - Vorb2:RptAuxGEN",
-        .subtitles = {"Períodos :  Fechas :", PeriodEnd("Inicial : ", glo.ANO, glo.MES, glo.DESCRIMES),
-                      PeriodEnd("Final : ", glo.ANO_FINAL, glo.MES_FINAL, loc.DESCRIMES)},
+        .period_table = {Row{Caption("Períodos :", kEndPeriod), Caption("Fechas :", kEndMonth)},
+                         PeriodEnd("Inicial :", glo.ANO, glo.MES, glo.DESCRIMES),
+                         PeriodEnd("Final :", glo.ANO_FINAL, glo.MES_FINAL, loc.DESCRIMES)},
         .captions = {{Caption("AUXILIAR DE LA CUENTA", kAccount.Through(kAccountName)),
                       Caption("Periodo", kYear.Through(kMonth)), Caption("Saldo Inicial", kOpening).Right(),
                       Caption("Débitos", kDebits).Right(), Caption("Créditos", kCredits).Right(),

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/screen.h"
@@ -54,8 +55,8 @@ class TracedLedger : public PeriodLedger {
   Layout BuildLayout() override { return PeriodLayout({}); }
   TextLine TextColumns() override { return PeriodColumns({mch.COMPROBANTE, mch.FECHACTABLE.number}); }
 
-  Rows OpenBalanceRows(const Sql& count) override {
-    count_ = count;
+  Rows OpenBalanceRows(const Sql& rows, const Sql& /*order*/) override {
+    count_ = Sql("SELECT COUNT(*) ?", rows);
     ShowInStopPrompt(count_);
     ExpectRows(Count(count_));
     ShowInMessage(glo.SQL);
@@ -92,10 +93,12 @@ class TracedLedger : public PeriodLedger {
 
   std::string ThirdPartyLabel() const override { return Clip(sac.IDTERCERO) + "  " + pro.RAZONSOCIAL; }
 
-  Rows OpenMovements() override {
+  void OpenMovements() override {
     ShowInMessage(MovementStatement());
-    return Select<MCH>(MovementStatement(), kStopWithError);
+    lines_ = Select<MCH>(MovementStatement(), kStopWithError);
   }
+
+  bool NextMovement() override { return lines_->Next(); }
 
   void TakeMovement() override {
     Notify("LOC:IDTERCERO = " + third_party_in_hand_ + " SAC:IDTERCERO = " + sac.IDTERCERO +
@@ -109,8 +112,10 @@ class TracedLedger : public PeriodLedger {
   }
 
   Balance SumThirdParty() override {
-    ShowInMessage(SumStatement(RowsOfThirdParty()));
-    return PeriodLedger::SumThirdParty();
+    const Sql rows =
+        AppendRowClassification(RowsOfAccountInHand().Append(" AND SAC.IDTERCERO = ?", sac.IDTERCERO), sac);
+    ShowInMessage(SumStatement(rows));
+    return SumBalances(rows, kStopWithCode);
   }
 
   void PrintGrandTotal() override {
@@ -160,6 +165,7 @@ class TracedLedger : public PeriodLedger {
   }
 
   Sql count_;
+  std::optional<Rows> lines_;
   std::string account_summed_, account_exported_;
 };
 

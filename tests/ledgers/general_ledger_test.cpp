@@ -82,8 +82,8 @@ TEST_F(PreparedLedger, HasALineForEachRowOfAPostingAccountUnderItsOwnPeriod) {
               ElementsAre("1305|Clientes|2024|01", "T1|Niño|100.00|50.00|0.00|150.00", "1305|Clientes|2024|02",
                           "0.00|0.00|20.00|(20.00)", "T1|Niño|150.00|600.10|0.00|750.10",
                           "T1|Niño|0.00|300.00|0.00|300.00"));
-  EXPECT_THAT(run.pages.at(0), IsSupersetOf({HasSubstr("Inicial : 2024 01|Enero de 2024"),
-                                             HasSubstr("Final : 2024 02|Febrero de 2024")}));
+  EXPECT_THAT(run.pages.at(0), IsSupersetOf({HasSubstr("Inicial :|2024 01|Enero de 2024"),
+                                             HasSubstr("Final :|2024 02|Febrero de 2024")}));
 }
 
 TEST_F(PreparedLedger, DetailHasTheBreakHeadingAndTheRowsMovements) {

@@ -1,0 +1,41 @@
+#include "reports/ledgers/account_movements.h"
+
+#include "reports/ledgers/balance_rows.h"
+
+namespace talverin {
+namespace {
+
+Sql BuildMovementQuery(const std::string& row_left_out) {
+  // CROSS JOIN keeps SQLite from starting with the movements, which would search the balances for every line.
+  Sql select(
+      "SELECT "
+      "SAC.ROWID,MCH.COMPROBANTE,MCH.FECHACTABLE,MCH.DOCUMENTO,MCP.DOCUMENTO,MCH.REFERENCIA1,MCH.N_CHEQUE,"
+      "MCH.DETALLE,MCH.VALOR,MCH.TIPO FROM SAC CROSS JOIN MCH"
+      " LEFT JOIN MCP ON MCP.COMPANIA = MCH.COMPANIA AND MCP.MCPCNS = MCH.MCPCNS WHERE ?"
+      " AND MCH.COMPANIA = SAC.COMPANIA AND MCH.CUENTA = SAC.CUENTA AND MCH.ANO = SAC.ANO AND MCH.MES = "
+      "SAC.MES",
+      AppendRowClassification(AccountInHand(), sac));
+  for (const Dimension& dimension : Dimensions()) {
+    const Sql column = Sql::Trusted(dimension.column);
+    select.Append(" AND MCH.? = SAC.?", column, column);
+  }
+  if (!row_left_out.empty()) select.Append(" AND SAC.ROWID <> ?", row_left_out);
+  return select.Append(" ORDER BY SAC.IDTERCERO,SAC.ROWID,MCH.REFERENCIA1,MCH.ROWID");
+}
+
+}  // namespace
+
+AccountMovements::AccountMovements(const std::string& row_left_out)
+    : lines_(Select(BuildMovementQuery(row_left_out),
+                    {row_of_line_, mch.COMPROBANTE, mch.FECHACTABLE, mch.DOCUMENTO, mcp.DOCUMENTO,
+                     mch.REFERENCIA1, mch.N_CHEQUE, mch.DETALLE, mch.VALOR, mch.TIPO},
+                    kStopWithError)) {}
+
+bool AccountMovements::Next(const std::string& row) {
+  if (!has_line_) has_line_ = lines_.Next();
+  if (!has_line_ || row_of_line_ != row) return false;
+  has_line_ = false;
+  return true;
+}
+
+}  // namespace talverin
