@@ -5,11 +5,11 @@ build_packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev libpq-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xdg-utils
-  libxlsxwriter-dev libzip-dev libcurl4-openssl-dev libcli11-dev
+  libxlsxwriter-dev libzip-dev libcups2-dev libcurl4-openssl-dev libcli11-dev
 )
 test_packages=(
   git clang-format libgtest-dev libgmock-dev
-  postgresql sqlite3 poppler-utils libwmf-bin
+  postgresql sqlite3 poppler-utils libwmf-bin openssl
   python3 python3-aiosmtpd python3-openpyxl python3-docx
 )
 

@@ -19,13 +19,13 @@ void WritePageFiles(const PageSpool& pages, const std::string& frame_line) {
   index.Write(frame_line + "\n");
 
   std::deque<PendingFile> images;
-  for (int page = 0; page < pages.count(); ++page) {
-    const std::string name = base_name + Picture("n03").Format(page + 1) + ".wmf";
+  devices().DrawMetafiles(pages, [&](std::string_view bytes) {
+    const std::string name = base_name + Picture("n03").Format(static_cast<int>(images.size()) + 1) + ".wmf";
     PendingFile& image = images.emplace_back(name);
-    devices().WriteMetafile(pages.sheet(), pages.Load(page), image);
+    image.Write(bytes);
     image.Close();
     index.Write(name + "\n");
-  }
+  });
   index.Close();
   for (PendingFile& image : images) image.Commit();
   index.Commit();

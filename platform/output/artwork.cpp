@@ -6,14 +6,13 @@
 
 namespace talverin {
 
-QImage LoadLogo(const Sheet& sheet) {
-  constexpr QSize kFinest(600, 200);
+QImage LoadLogo(const Sheet& sheet, QSize finest) {
   if (sheet.logo.empty()) return {};
   EnsureToolkit();
   QImage image(FromUtf8(sheet.logo));
   if (image.isNull()) return {};
-  if (image.size().boundedTo(kFinest) != image.size()) {
-    image = image.scaled(kFinest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (image.size().boundedTo(finest) != image.size()) {
+    image = image.scaled(finest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   QImage opaque(image.size(), QImage::Format_RGB32);
   opaque.fill(Qt::white);

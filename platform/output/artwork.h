@@ -12,8 +12,8 @@ constexpr int kRuleThickness = 6;
 constexpr QRgb kRuleColor = 0x404040;
 constexpr QRgb kBoxGround = 0xECECEC;
 
-/// The sheet's logo on a white ground, no finer than a printer shows. Null when there is none that can be read.
-QImage LoadLogo(const Sheet& sheet);
+/// The sheet's logo on a white ground, of at most so many pixels. Null when there is none that can be read.
+QImage LoadLogo(const Sheet& sheet, QSize finest);
 
 QRect LogoArea(const QImage& logo, const Mark& mark);
 

@@ -5,9 +5,14 @@
 #include "platform/output/artwork.h"
 
 namespace talverin {
+namespace {
+
+constexpr QSize kFinestLogo(840, 300);
+
+}  // namespace
 
 PagePainter::PagePainter(const Sheet& sheet)
-    : fitter_(sheet), color_(QColor::fromRgb(sheet.color)), logo_(LoadLogo(sheet)) {}
+    : fitter_(sheet), color_(QColor::fromRgb(sheet.color)), logo_(LoadLogo(sheet, kFinestLogo)) {}
 
 void PagePainter::Paint(QPainter& painter, const Page& page) {
   painter.save();

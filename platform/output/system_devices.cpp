@@ -1,29 +1,61 @@
 #include "platform/output/system_devices.h"
 
-#include "platform/output/painted_printers.h"
+#include <algorithm>
+
+#include "platform/output/exports.h"
+#include "platform/output/mail.h"
+#include "platform/output/metafile_painter.h"
+#include "platform/output/paper_printer.h"
+#include "platform/output/pdf_printer.h"
 #include "platform/output/text_printer.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/text.h"
 
 namespace talverin {
+namespace {
+
+struct ExportFormat {
+  std::string_view name;
+  const char* ending;
+  void (*write)(const ExportTable&, PendingFile&);
+};
+
+constexpr ExportFormat kExportFormats[] = {
+    {"HTML", ".html", ExportHtml}, {"EXCEL", ".xlsx", ExportExcel}, {"WORD", ".docx", ExportWord},
+    {"ASCII", ".csv", ExportCsv},  {"XML", ".xml", ExportXml},
+};
+
+}  // namespace
 
 std::vector<std::string> SystemDevices::Printers() { return SystemPrinters(); }
 
 void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
-  if (job.printer != kTextPrinter && job.printer != kPdfPrinter)
+  const bool as_text = job.printer == kTextPrinter;
+  if (job.file.empty() && !as_text && job.printer != kPdfPrinter)
     return PrintOnPaper(pages, job.copies, job.printer);
+
+  // What a printer of the system would receive is the PDF, so that is what it prints into a file.
   PendingFile file(job.file);
-  (job.printer == kTextPrinter ? PrintText : PrintPdf)(pages, job.copies, file);
+  (as_text ? PrintText : PrintPdf)(pages, job.copies, file.sink());
   file.Commit();
 }
 
-void SystemDevices::WriteMetafile(const Sheet&, const Page&, PendingFile&) {
-  throw Failure("El destino MetaFile no está disponible");
+void SystemDevices::DrawMetafiles(const PageSpool& pages, const ByteSink& take_image) {
+  MetafilePainter painter(pages.sheet());
+  for (int page = 0; page < pages.count(); ++page) take_image(painter.Paint(pages.Load(page)));
 }
 
-std::string SystemDevices::Mail(const Letter&) { throw Failure("El correo no está disponible"); }
+std::string SystemDevices::Mail(const Letter& letter) { return MailLetter(letter); }
 
-std::string SystemDevices::Export(const ExportTable&, const std::string&, const std::string&) {
-  throw Failure("La exportación no está disponible");
+std::string SystemDevices::Export(const ExportTable& table, const std::string& format,
+                                  const std::string& name) {
+  const auto* chosen = std::ranges::find(kExportFormats, format, &ExportFormat::name);
+  if (chosen == std::end(kExportFormats)) throw Failure("No existe el formato de exportación " + format);
+  const std::string file_name = Upper(name).ends_with(Upper(chosen->ending)) ? name : name + chosen->ending;
+  PendingFile file(file_name);
+  chosen->write(table, file);
+  file.Commit();
+  return file_name;
 }
 
 }  // namespace talverin

@@ -9,7 +9,7 @@ class SystemDevices : public Devices {
  public:
   std::vector<std::string> Printers() override;
   void Print(const PageSpool& pages, const PrintJob& job) override;
-  void WriteMetafile(const Sheet& sheet, const Page& page, PendingFile& file) override;
+  void DrawMetafiles(const PageSpool& pages, const ByteSink& take_image) override;
   std::string Mail(const Letter& letter) override;
   std::string Export(const ExportTable& table, const std::string& format, const std::string& name) override;
 };

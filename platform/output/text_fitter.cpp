@@ -7,7 +7,7 @@
 namespace talverin {
 namespace {
 
-constexpr double kUnitsPerPoint = 1000.0 / 72;
+constexpr double kUnitsPerPoint = kUnitsPerInch / 72.0;
 constexpr char16_t kFirstCombiningMark = 0x300;
 
 QFont FontOf(std::string_view typeface, const TextStyle& style) {
@@ -18,13 +18,6 @@ QFont FontOf(std::string_view typeface, const TextStyle& style) {
   font.setItalic(style.italic);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
-}
-
-double WidthOf(const FittedText& fitted) {
-  if (!fitted.plain) return QFontMetricsF(fitted.face->font()).horizontalAdvance(fitted.text);
-  double width = 0;
-  for (const QChar character : fitted.text) width += fitted.face->GlyphOf(character).advance;
-  return width;
 }
 
 void Cut(FittedText& fitted, double room) {
@@ -40,8 +33,6 @@ void Cut(FittedText& fitted, double room) {
   }
   fitted.text.truncate(kept);
 }
-
-double ShareOfSlack(Align align) { return align == Align::Right ? 1 : align == Align::Center ? 0.5 : 0; }
 
 }  // namespace
 
@@ -62,6 +53,13 @@ Face::Glyph Face::Measure(QChar character) const {
   return {index[0], raw_font_.advancesForGlyphIndexes(index, QRawFont::UseDesignMetrics).value(0).x()};
 }
 
+double FittedText::Width() const {
+  if (!plain) return QFontMetricsF(face->font()).horizontalAdvance(text);
+  double width = 0;
+  for (const QChar character : text) width += face->GlyphOf(character).advance;
+  return width;
+}
+
 FittedText TextFitter::Fit(const Mark& mark, std::string_view text) {
   const Face& face = FaceOf(mark.style);
   FittedText fitted{&face, FromUtf8(text)};
@@ -70,15 +68,15 @@ FittedText TextFitter::Fit(const Mark& mark, std::string_view text) {
   });
 
   const bool hangs = mark.style.align == Align::Right && text.ends_with(')');
-  double width = WidthOf(fitted) - (hangs ? face.GlyphOf(u')').advance : 0);
+  double width = fitted.Width() - (hangs ? face.GlyphOf(u')').advance : 0);
   if (width > mark.width && mark.style.shrinks) {
     fitted.scale = mark.width / width;
     width = mark.width;
   } else if (width > mark.width) {
     Cut(fitted, mark.width);
-    width = WidthOf(fitted);
+    width = fitted.Width();
   }
-  fitted.origin = {mark.left + (mark.width - width) * ShareOfSlack(mark.style.align),
+  fitted.origin = {mark.left + (mark.width - width) * ShareOfWidth(mark.style.align),
                    mark.top + mark.height / 2.0 + face.baseline_below_middle()};
   return fitted;
 }

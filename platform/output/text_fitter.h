@@ -36,12 +36,17 @@ class Face {
 
 /// A text as it goes into its box.
 struct FittedText {
+  double Width() const;  ///< Before the scale.
+
   const Face* face;
   QString text;       ///< What is left of it.
   QPointF origin;     ///< The left end of its baseline.
   double scale = 1;   ///< Less than 1 for a text that had to shrink.
   bool plain = true;  ///< Each character is one glyph of the face, so no text layout is needed.
 };
+
+/// How far along a text, and along its box, lies the point where the two meet.
+inline double ShareOfWidth(Align align) { return align == Align::Right ? 1 : align == Align::Center ? 0.5 : 0; }
 
 /// Cuts, shrinks and aligns the texts of a sheet, alike for every output that draws them.
 class TextFitter {

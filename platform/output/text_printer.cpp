@@ -42,12 +42,12 @@ void AppendPage(const Page& page, std::string& output) {
 
 }  // namespace
 
-void PrintText(const PageSpool& pages, int copies, PendingFile& file) {
+void PrintText(const PageSpool& pages, int copies, const ByteSink& write) {
   std::string output;
   for (int printed = 0; printed < copies * pages.count(); ++printed) {
     output = printed == 0 ? "" : "\f";
     AppendPage(pages.Load(printed % pages.count()), output);
-    file.Write(output);
+    write(output);
   }
 }
 

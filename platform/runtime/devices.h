@@ -37,8 +37,8 @@ class Devices {
 
   virtual void Print(const PageSpool& pages, const PrintJob& job) = 0;
 
-  /// The caller commits the file.
-  virtual void WriteMetafile(const Sheet& sheet, const Page& page, PendingFile& file) = 0;
+  /// Hands over the bytes of each page as a WMF image, in order.
+  virtual void DrawMetafiles(const PageSpool& pages, const ByteSink& take_image) = 0;
 
   /// Answers what the user should be told about where the letter went.
   virtual std::string Mail(const Letter& letter) = 0;

@@ -37,7 +37,7 @@ std::string TakeText(std::string_view& bytes) {
   return text;
 }
 
-void VisitChunk(std::string_view bytes, const std::function<void(const ExportRow&)>& visit) {
+void VisitChunk(std::string_view bytes, const ExportRows::Visitor& visit) {
   CheckInterrupt();
   ExportRow row;
   while (!bytes.empty()) {
@@ -63,20 +63,19 @@ void ExportRows::Add(const ExportRow& row) {
   Put(last_chunk_, Tag::EndOfRow);
   if (last_chunk_.size() < kChunkSize) return;
   file_.Append(last_chunk_);
-  chunk_sizes_.push_back(last_chunk_.size());
+  chunk_starts_.push_back(file_.size());
   last_chunk_.clear();
 }
 
-void ExportRows::ForEach(const std::function<void(const ExportRow&)>& visit) const {
-  std::string chunk;
-  std::uint64_t offset = 0;
-  for (const std::size_t size : chunk_sizes_) {
-    chunk.resize(size);
-    file_.Read(offset, chunk.data(), size);
-    offset += size;
-    VisitChunk(chunk, visit);
-  }
-  VisitChunk(last_chunk_, visit);
+void ExportRows::ForEach(const Visitor& visit) const {
+  for (int chunk = 0; chunk < chunk_count(); ++chunk) ForEachInChunk(chunk, visit);
+}
+
+void ExportRows::ForEachInChunk(int chunk, const Visitor& visit) const {
+  if (chunk == chunk_count() - 1) return VisitChunk(last_chunk_, visit);
+  std::string bytes(chunk_starts_[chunk + 1] - chunk_starts_[chunk], '\0');
+  file_.Read(chunk_starts_[chunk], bytes.data(), bytes.size());
+  VisitChunk(bytes, visit);
 }
 
 }  // namespace talverin

@@ -23,14 +23,20 @@ using ExportRow = std::vector<std::optional<Value>>;
 /// The rows of an export, on disk.
 class ExportRows {
  public:
+  using Visitor = std::function<void(const ExportRow&)>;
+
   void Add(const ExportRow& row);
 
   /// In the order they were added, as often as wanted.
-  void ForEach(const std::function<void(const ExportRow&)>& visit) const;
+  void ForEach(const Visitor& visit) const;
+
+  /// The same, some hundreds of rows at a time, for a reader that sets its own pace.
+  int chunk_count() const { return static_cast<int>(chunk_starts_.size()); }
+  void ForEachInChunk(int chunk, const Visitor& visit) const;
 
  private:
   ScratchFile file_;
-  std::vector<std::size_t> chunk_sizes_;
+  std::vector<std::uint64_t> chunk_starts_{0};
   std::string last_chunk_;
 };
 

@@ -9,6 +9,7 @@
 /// the paper; font sizes are points.
 namespace talverin {
 
+constexpr int kUnitsPerInch = 1000;
 constexpr int kPaperShortSide = 8500;
 constexpr int kPaperLongSide = 11000;
 constexpr int kPageMargin = 400;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace talverin {
+
+using ByteSink = std::function<void(std::string_view)>;
 
 /// An output file that takes its name only once it is complete. Until Commit the bytes go to a hidden file
 /// beside it, which the destructor removes, so an earlier file of that name survives any failure. Every error
@@ -16,6 +19,9 @@ class PendingFile {
   ~PendingFile();
 
   void Write(std::string_view bytes);
+  ByteSink sink() {
+    return [this](std::string_view bytes) { Write(bytes); };
+  }
 
   /// For a library that insists on opening the file itself; it must have closed it before Close or Commit.
   const std::string& working_path() const { return working_path_; }
@@ -24,10 +30,12 @@ class PendingFile {
   void Close();
   void Commit();
 
- private:
-  void Flush();
+  /// Reports that the file could not be written, for the reason that `errno` holds.
   [[noreturn]] void Fail() const;
   bool IsWrittenInPlace() const { return working_path_ == final_path_; }
+
+ private:
+  void Flush();
 
   std::string name_;
   std::string final_path_;

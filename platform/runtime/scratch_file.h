@@ -19,6 +19,9 @@ class ScratchFile {
   void Read(std::uint64_t offset, void* into, std::size_t count) const;
   std::uint64_t size() const { return size_; }
 
+  /// For a library that only reads files by name; it serves within this process alone.
+  std::string path() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
+
  private:
   int descriptor_;
   std::uint64_t size_ = 0;
