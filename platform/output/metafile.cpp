@@ -1,6 +1,7 @@
 #include "platform/output/metafile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/runtime/page.h"
 
@@ -21,17 +22,15 @@ enum class Metafile::Record : std::uint16_t {
   Polyline = 0x0325,
   Rectangle = 0x041B,
   TextOut = 0x0521,
+  PolyPolygon = 0x0538,
   StretchBitmap = 0x0F43,
 };
 
 namespace {
 
-constexpr int kAnisotropic = 8, kTransparent = 1, kSolid = 0, kOnBaseline = 24;
+constexpr int kAnisotropic = 8, kTransparent = 1, kSolid = 0, kNoLine = 5, kOnBaseline = 24;
 constexpr int kNormalWeight = 400, kBoldWeight = 700;
 constexpr std::size_t kFaceNameSize = 32;
-
-// Objects are numbered as they are made.
-constexpr int kPen = 0, kBrush = 1, kFirstFont = 2;
 
 std::string Words(std::initializer_list<std::int64_t> words) {
   std::string bytes;
@@ -42,23 +41,6 @@ std::string Words(std::initializer_list<std::int64_t> words) {
 std::string Long(std::int64_t value) { return Words({value, value >> 16}); }
 
 std::string Color(QRgb color) { return Long(qBlue(color) << 16 | qGreen(color) << 8 | qRed(color)); }
-
-std::string WholeWords(std::string bytes) {
-  bytes.resize(bytes.size() + bytes.size() % 2);
-  return bytes;
-}
-
-std::string ToWindows1252(const QString& text) {
-  constexpr int kFirstExtra = 0x80, kLastExtra = 0x9F;
-  constexpr std::u32string_view kExtras = U"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
-  std::string bytes;
-  for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-    const bool as_in_unicode = code < kFirstExtra || (code > kLastExtra && code <= 0xFF);
-    const std::size_t extra = kExtras.find(code);
-    bytes += static_cast<char>(as_in_unicode ? code : extra != kExtras.npos ? kFirstExtra + extra : '?');
-  }
-  return bytes;
-}
 
 // 24 bits a pixel, from the bottom row up.
 std::string Bitmap(const QImage& image) {
@@ -81,17 +63,30 @@ std::string PlaceableHeader(QSize paper) {
 
 }  // namespace
 
-Metafile::Metafile(QSize paper, const Ink& ink) : paper_(paper) {
+Metafile::Metafile(QSize paper) : paper_(paper) {
   Add(Record::SetMapMode, Words({kAnisotropic}));
   Add(Record::SetWindowOrigin, Words({0, 0}));
   Add(Record::SetWindowExtent, Words({paper.height(), paper.width()}));
   Add(Record::SetBackgroundMode, Words({kTransparent}));
   Add(Record::SetTextAlign, Words({kOnBaseline}));
-  Add(Record::SetTextColor, Color(ink.text));
-  Add(Record::CreatePen, Words({kSolid, ink.line_width, 0}) + Color(ink.line));
-  Add(Record::CreateBrush, Words({kSolid}) + Color(ink.fill) + Words({0}));
-  Add(Record::SelectObject, Words({kPen}));
-  Add(Record::SelectObject, Words({kBrush}));
+}
+
+void Metafile::UsePen(QRgb color, int width) {
+  Select(Record::CreatePen, Words({kSolid, width, 0}) + Color(color));
+}
+
+void Metafile::UseNoPen() { Select(Record::CreatePen, Words({kNoLine, 0, 0}) + Color(0)); }
+
+void Metafile::UseBrush(QRgb color) {
+  Select(Record::CreateBrush, Words({kSolid}) + Color(color) + Words({0}));
+}
+
+void Metafile::UseFont(const Font& font, QRgb color) {
+  std::string name = font.family.substr(0, kFaceNameSize - 1);
+  name.resize(kFaceNameSize);
+  Select(Record::CreateFont,
+         Words({-font.height, 0, 0, 0, font.bold ? kBoldWeight : kNormalWeight, font.italic, 0, 0, 0}) + name);
+  if (std::exchange(text_color_, color) != color) Add(Record::SetTextColor, Color(color));
 }
 
 void Metafile::DrawLine(QPoint from, QPoint to) {
@@ -108,27 +103,26 @@ void Metafile::DrawImage(const QRect& area, const QImage& image) {
                                  Words({area.height(), area.width(), area.y(), area.x()}) + Bitmap(image));
 }
 
-void Metafile::DrawText(QPoint point, Anchor anchor, const Font& font, const QString& text) {
-  if (text.isEmpty()) return;
-  UseFont(font);
-  if (std::exchange(anchor_, anchor) != anchor) {
-    Add(Record::SetTextAlign, Words({kOnBaseline | static_cast<int>(anchor)}));
+void Metafile::DrawShape(const QList<QPolygon>& contours) {
+  std::string sizes = Words({contours.size()}), points;
+  for (const QPolygon& contour : contours) {
+    sizes += Words({contour.size()});
+    for (const QPoint point : contour) points += Words({point.x(), point.y()});
   }
-  const std::string bytes = ToWindows1252(text);
-  Add(Record::TextOut, Words({std::ssize(bytes)}) + WholeWords(bytes) + Words({point.y(), point.x()}));
+  Add(Record::PolyPolygon, sizes + points);
 }
 
-void Metafile::UseFont(const Font& font) {
-  const std::size_t index = std::ranges::find(fonts_, font) - fonts_.begin();
-  if (index == fonts_.size()) {
-    fonts_.push_back(font);
-    std::string name = ToWindows1252(font.family).substr(0, kFaceNameSize - 1);
-    name.resize(kFaceNameSize);
-    Add(Record::CreateFont,
-        Words({-font.height, 0, 0, 0, font.bold ? kBoldWeight : kNormalWeight, font.italic, 0, 0, 0}) + name);
-  }
-  if (std::exchange(current_font_, index) != index)
-    Add(Record::SelectObject, Words({kFirstFont + static_cast<int>(index)}));
+void Metafile::DrawText(QPoint origin, const std::string& text) {
+  const std::string padding(text.size() % 2, '\0');
+  Add(Record::TextOut, Words({std::ssize(text)}) + text + padding + Words({origin.y(), origin.x()}));
+}
+
+void Metafile::Select(Record creation, const std::string& parameters) {
+  const auto [object, is_new] = objects_.try_emplace({creation, parameters}, objects_.size());
+  if (is_new) Add(creation, parameters);
+  const int number = object->second;
+  if (std::exchange(selected_[creation], number) != number || is_new)
+    Add(Record::SelectObject, Words({number}));
 }
 
 void Metafile::Add(Record record, const std::string& parameters) {
@@ -141,8 +135,8 @@ std::string Metafile::Finish() {
   constexpr int kInMemory = 1, kHeaderWords = 9, kVersion = 0x0300;
   Add(Record::End, "");
   return PlaceableHeader(paper_) + Words({kInMemory, kHeaderWords, kVersion}) +
-         Long(kHeaderWords + records_.size() / 2) + Words({kFirstFont + std::ssize(fonts_)}) +
-         Long(longest_record_) + Words({0}) + records_;
+         Long(kHeaderWords + records_.size() / 2) + Words({std::ssize(objects_)}) + Long(longest_record_) +
+         Words({0}) + records_;
 }
 
 }  // namespace talverin

@@ -1,40 +1,37 @@
 #pragma once
 
 #include <QImage>
-#include <QRect>
+#include <QPolygon>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
 
 namespace talverin {
 
 /// A placeable Windows metafile, drawn in thousandths of an inch.
 class Metafile {
  public:
-  enum class Anchor { Left = 0, Right = 2, Center = 6 };
-
   struct Font {
-    QString family;
+    std::string family;
     int height = 0;
     bool bold = false;
     bool italic = false;
-
-    bool operator==(const Font&) const = default;
   };
 
-  struct Ink {
-    QRgb text, line, fill;
-    int line_width;
-  };
+  explicit Metafile(QSize paper);
 
-  Metafile(QSize paper, const Ink& ink);
+  void UsePen(QRgb color, int width);
+  void UseNoPen();
+  void UseBrush(QRgb color);
+  void UseFont(const Font& font, QRgb color);
 
   void DrawLine(QPoint from, QPoint to);
   void DrawBox(const QRect& box);
+  void DrawShape(const QList<QPolygon>& contours);
   void DrawImage(const QRect& area, const QImage& image);
 
-  /// The point is on the baseline. Characters that Windows-1252 lacks become question marks.
-  void DrawText(QPoint point, Anchor anchor, const Font& font, const QString& text);
+  /// From the left end of the baseline.
+  void DrawText(QPoint origin, const std::string& text);
 
   std::string Finish();
 
@@ -42,14 +39,14 @@ class Metafile {
   enum class Record : std::uint16_t;
 
   void Add(Record record, const std::string& parameters);
-  void UseFont(const Font& font);
+  void Select(Record creation, const std::string& parameters);
 
   QSize paper_;
   std::string records_;
   std::size_t longest_record_ = 0;
-  Anchor anchor_ = Anchor::Left;
-  std::vector<Font> fonts_;
-  std::size_t current_font_ = SIZE_MAX;
+  std::map<std::pair<Record, std::string>, int> objects_;  ///< Numbered as they are made.
+  std::map<Record, int> selected_;
+  QRgb text_color_ = 0;
 };
 
 }  // namespace talverin

@@ -1,5 +1,8 @@
 #include "platform/output/metafile_painter.h"
 
+#include <QPainterPath>
+#include <algorithm>
+
 #include "platform/output/artwork.h"
 
 namespace talverin {
@@ -7,9 +10,40 @@ namespace {
 
 // Every page carries its own uncompressed copy, and the pages travel by mail.
 constexpr QSize kFinestLogo(210, 75);
+constexpr QRgb kWhite = 0xFFFFFF;
+
+bool EveryReaderDraws(const QString& text) {
+  return std::ranges::all_of(
+      text, [](QChar one) { return one >= u' ' && one <= u'~' && one != u'&' && one != u'<'; });
+}
 
 // A metafile holds no fonts, so it names those of the same measures that every reader knows.
-QString CommonName(const QFont& font) { return font.family().replace("Liberation Sans", "Arial"); }
+Metafile::Font FontOf(const FittedText& fitted) {
+  const QFont& font = fitted.face->font();
+  return {.family = font.family().replace("Liberation Sans", "Arial").toStdString(),
+          .height = std::max(static_cast<int>(font.pixelSize() * fitted.scale), 1),
+          .bold = font.bold(),
+          .italic = font.italic()};
+}
+
+void PaintText(Metafile& image, const FittedText& fitted, QRgb color) {
+  image.UseFont(FontOf(fitted), color);
+  image.DrawText(fitted.origin.toPoint(),
+                 QString(fitted.text).replace("&", "&amp;").replace("<", "&lt;").toStdString());
+}
+
+void PaintOutlines(Metafile& image, const FittedText& fitted, QRgb color) {
+  QPainterPath path;
+  path.addText(0, 0, fitted.face->font(), fitted.text);
+  const QTransform placing =
+      QTransform::fromTranslate(fitted.origin.x(), fitted.origin.y()).scale(fitted.scale, fitted.scale);
+  QList<QPolygon> contours;
+  for (const QPolygonF& contour : path.toSubpathPolygons(placing)) contours.append(contour.toPolygon());
+  if (contours.isEmpty()) return;
+  image.UseNoPen();
+  image.UseBrush(color);
+  image.DrawShape(contours);
+}
 
 }  // namespace
 
@@ -17,38 +51,33 @@ MetafilePainter::MetafilePainter(const Sheet& sheet)
     : sheet_(sheet), fitter_(sheet), logo_(LoadLogo(sheet, kFinestLogo)) {}
 
 std::string MetafilePainter::Paint(const Page& page) {
-  Metafile image({sheet_.width(), sheet_.height()}, {.text = static_cast<QRgb>(sheet_.color),
-                                                     .line = kRuleColor,
-                                                     .fill = kBoxGround,
-                                                     .line_width = kRuleThickness});
-  for (const Mark& mark : page.marks) PaintMark(image, mark, page.TextOf(mark));
+  std::vector<FittedText> written, outlined;
+  for (const Mark& mark : page.marks) {
+    if (mark.kind != Mark::Kind::Text) continue;
+    const FittedText fitted = fitter_.Fit(mark, page.TextOf(mark));
+    if (!fitted.text.isEmpty()) (EveryReaderDraws(fitted.text) ? written : outlined).push_back(fitted);
+  }
+
+  const QSize paper(sheet_.width(), sheet_.height());
+  Metafile image(paper);
+  for (const FittedText& text : outlined) PaintText(image, text, kWhite);
+  // Some readers crop the image to what is drawn.
+  image.UseNoPen();
+  image.UseBrush(kWhite);
+  image.DrawBox({{}, paper});
+
+  image.UsePen(kRuleColor, kRuleThickness);
+  image.UseBrush(kBoxGround);
+  for (const Mark& mark : page.marks) PaintArtwork(image, mark);
+  for (const FittedText& text : written) PaintText(image, text, sheet_.color);
+  for (const FittedText& text : outlined) PaintOutlines(image, text, sheet_.color);
   return image.Finish();
 }
 
-void MetafilePainter::PaintMark(Metafile& image, const Mark& mark, std::string_view text) {
-  switch (mark.kind) {
-    case Mark::Kind::Text: return PaintText(image, mark, text);
-    case Mark::Kind::Rule: return image.DrawLine({mark.left, mark.top}, {mark.left + mark.width, mark.top});
-    case Mark::Kind::Box: return image.DrawBox({mark.left, mark.top, mark.width, mark.height});
-    case Mark::Kind::Logo:
-      if (!logo_.isNull()) image.DrawImage(LogoArea(logo_, mark), logo_);
-  }
-}
-
-// Each text is anchored on the side that it is aligned to, so columns hold if the reader takes another font.
-void MetafilePainter::PaintText(Metafile& image, const Mark& mark, std::string_view text) {
-  using Anchor = Metafile::Anchor;
-  const FittedText fitted = fitter_.Fit(mark, text);
-  const Align align = mark.style.align;
-  const QPointF point = fitted.origin + QPointF(fitted.Width() * fitted.scale * ShareOfWidth(align), 0);
-  const QFont& font = fitted.face->font();
-  image.DrawText(point.toPoint(),
-                 align == Align::Right    ? Anchor::Right
-                 : align == Align::Center ? Anchor::Center
-                                          : Anchor::Left,
-                 {CommonName(font), std::max(static_cast<int>(font.pixelSize() * fitted.scale), 1), font.bold(),
-                  font.italic()},
-                 fitted.text);
+void MetafilePainter::PaintArtwork(Metafile& image, const Mark& mark) const {
+  if (mark.kind == Mark::Kind::Rule) image.DrawLine({mark.left, mark.top}, {mark.left + mark.width, mark.top});
+  if (mark.kind == Mark::Kind::Box) image.DrawBox({mark.left, mark.top, mark.width, mark.height});
+  if (mark.kind == Mark::Kind::Logo && !logo_.isNull()) image.DrawImage(LogoArea(logo_, mark), logo_);
 }
 
 }  // namespace talverin

@@ -6,6 +6,9 @@
 namespace talverin {
 
 /// Turns the pages of one report into WMF images.
+///
+/// Readers disagree on every character beyond ASCII, and libwmf copies "&" and "<" into its SVG unescaped. A
+/// text that has one is drawn as outlines, over a white copy in UTF-8 by which it can still be searched for.
 class MetafilePainter {
  public:
   explicit MetafilePainter(const Sheet& sheet);
@@ -13,8 +16,7 @@ class MetafilePainter {
   std::string Paint(const Page& page);
 
  private:
-  void PaintMark(Metafile& image, const Mark& mark, std::string_view text);
-  void PaintText(Metafile& image, const Mark& mark, std::string_view text);
+  void PaintArtwork(Metafile& image, const Mark& mark) const;
 
   Sheet sheet_;
   TextFitter fitter_;

@@ -34,6 +34,8 @@ void Cut(FittedText& fitted, double room) {
   fitted.text.truncate(kept);
 }
 
+double ShareOfSlack(Align align) { return align == Align::Right ? 1 : align == Align::Center ? 0.5 : 0; }
+
 }  // namespace
 
 Face::Face(std::string_view typeface, const TextStyle& style)
@@ -76,7 +78,7 @@ FittedText TextFitter::Fit(const Mark& mark, std::string_view text) {
     Cut(fitted, mark.width);
     width = fitted.Width();
   }
-  fitted.origin = {mark.left + (mark.width - width) * ShareOfWidth(mark.style.align),
+  fitted.origin = {mark.left + (mark.width - width) * ShareOfSlack(mark.style.align),
                    mark.top + mark.height / 2.0 + face.baseline_below_middle()};
   return fitted;
 }

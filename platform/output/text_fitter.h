@@ -45,9 +45,6 @@ struct FittedText {
   bool plain = true;  ///< Each character is one glyph of the face, so no text layout is needed.
 };
 
-/// How far along a text, and along its box, lies the point where the two meet.
-inline double ShareOfWidth(Align align) { return align == Align::Right ? 1 : align == Align::Center ? 0.5 : 0; }
-
 /// Cuts, shrinks and aligns the texts of a sheet, alike for every output that draws them.
 class TextFitter {
  public:

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <QImage>
+
+#include "platform/output/system_devices.h"
+#include "platform/output/text_fitter.h"
+#include "tests/output/fixtures.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void AddPage(PageSpool& pages, const std::string& text) {
+  Page page;
+  page.Add(TextAt(2000, 5000, {.size = 24, .bold = true}), text);
+  page.Add({.kind = Mark::Kind::Logo, .left = 1000, .top = 500, .width = 2000, .height = 1000});
+  pages.Add(page);
+}
+
+TEST(TextFitter, CutsTextShrinksAmountsAndHangsTheParenthesis) {
+  TextFitter fitter({});
+  const std::string name = "Compañía Andina de Construcciones", amount = "123,456,789,012,345.00";
+  const FittedText cut = fitter.Fit(TextAt(0, 500), name);
+  EXPECT_TRUE(cut.text.startsWith("Compa") && cut.Width() <= 500 && cut.scale == 1);
+  EXPECT_LE(fitter.Fit(TextAt(0, 500), "Ωμέγα " + name).Width(), 500);
+
+  const Mark column = TextAt(0, 500, {.align = Align::Right, .shrinks = true});
+  const FittedText shrunk = fitter.Fit(column, amount);
+  EXPECT_EQ(shrunk.text.toStdString(), amount);
+  EXPECT_NEAR(shrunk.origin.x() + shrunk.Width() * shrunk.scale, 1500, 0.01);
+  EXPECT_GE(shrunk.origin.x(), 1000);
+  EXPECT_NEAR(fitter.Fit(column, "(5.00)").origin.x(), fitter.Fit(column, "(5.00").origin.x(), 0.01);
+}
+
+TEST(Pdf, TheTrialBalanceReadsBackWithItsAccents) {
+  const Books books = SalesBooks();
+  const Outcome run = books.RunRaw(kSalesBalance + "--output b.pdf");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_THAT(
+      Shell("pdftotext -layout b.pdf -", books.output()).out,
+      ContainsRegex(
+          R"(Período 2024 02.*Clientes del país +\(2,000.00\) +1,300.10 +0.00 +\(699.90\).*Hoja 1 de 1)"));
+}
+
+TEST(Pdf, FollowsTheUsersCopiesPaperFontColourAndLogo) {
+  const Folder folder;
+  PageSpool pages(
+      {.landscape = true, .logo = MakeLogo(folder), .typeface = "Liberation Serif", .color = 0x0000FF});
+  AddPage(pages, "Hola");
+  AddPage(pages, "Ωμέγα");
+  SystemDevices().Print(pages, {kPdfPrinter, folder / "a.pdf", 2});
+
+  EXPECT_EQ(Shell("pdftotext a.pdf - | tr -d '\\n'", folder).out, "Hola\fΩμέγα\fHola\fΩμέγα\f");
+  EXPECT_THAT(Shell("pdffonts a.pdf", folder).out, HasSubstr("LiberationSerif-Bold"));
+  Shell("pdftoppm -r 100 -singlefile a.pdf a", folder);
+  const QImage image((folder / "a.ppm").c_str());
+  ASSERT_EQ(image.size(), QSize(1100, 850));
+  EXPECT_EQ(image.pixel(150, 70), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(150, 130), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(105, 208), qRgb(0, 0, 255)) << "the stem of the H";
+}
+
+// One test, because the printing library reads the server's name only once.
+TEST(Paper, PrintsOnTheDefaultPrinterAndReportsARefusal) {
+  const Folder folder;
+  PageSpool pages({});
+  AddPage(pages, "Año");
+  SystemDevices devices;
+  const auto print_on = [&](const char* printer) {
+    return FailureOf([&] { devices.Print(pages, {printer, "", 3}); });
+  };
+  const Server server("print_server.py", folder);
+  setenv("CUPS_SERVER", server.address().c_str(), 1);
+  setenv("LPDEST", "Laser", 1);
+
+  EXPECT_THAT(devices.Printers(), testing::Contains("Atascada"));
+  EXPECT_EQ(devices.Printers().at(0), "Laser");
+  EXPECT_EQ(print_on("Otra"), "La impresora Otra no está disponible");
+  EXPECT_THAT(print_on("Atascada"), HasSubstr("La impresora Atascada rechazó el trabajo"));
+  EXPECT_EQ(print_on(""), "");
+  EXPECT_THAT(Shell("cat copies.txt; pdftotext job.pdf -", folder).out, HasSubstr("3Año"));
+}
+
+TEST(Metafile, PagesAreNumberedIndexedAndDrawnWithTheirAccents) {
+  const Books books = SalesBooks();
+  books.Execute(R"(WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 4)
+                   INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, TIPO, VALOR)
+                   SELECT '01', '2024', '02', '130505', 'T1', 'DB', 1 FROM N, N AS B, N AS C;
+                   UPDATE CUE SET NOMCUENTA = 'Caja & <bancos>' WHERE CUENTA = '1')");
+  const Outcome run = books.RunRaw(kSalesBalance + "--destination MetaFile --output hoja");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_THAT(books.output().Files(), ElementsAre("hoja.wsy", "hoja001.wmf", "hoja002.wmf"));
+  EXPECT_EQ(FileContents(books.output() / "hoja.wsy"),
+            "#REPORT,AT(292,1250,7823,9156),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)\n"
+            "hoja001.wmf\nhoja002.wmf\n");
+
+  EXPECT_EQ(Shell("wmf2svg -o hoja.svg hoja001.wmf", books.output()).errors, "");
+  EXPECT_THAT(RunScript("read_back.py hoja.svg", books.output()),
+              testing::IsSupersetOf({"white|Período 2024 02", "white|Clientes del país",
+                                     "white|Caja & <bancos>", "black|(699.90)", "black|Hoja 1 de 2"}));
+  EXPECT_EQ(Shell("grep -q 'evenodd; fill:black' hoja.svg", books.output()).status, 0) << "no outlines";
+}
+
+TEST(Metafile, CarriesTheLogo) {
+  const Folder folder;
+  PageSpool pages({.logo = MakeLogo(folder)});
+  AddPage(pages, "Año");
+  PendingFile file(folder / "a.wmf");
+  SystemDevices().DrawMetafiles(pages, file.sink());
+  file.Commit();
+
+  ASSERT_EQ(Shell("wmf2svg -o a.svg a.wmf && mv a*.png drawn.png", folder).status, 0);
+  const QImage logo((folder / "drawn.png").c_str());
+  ASSERT_EQ(logo.size(), QSize(31, 20));
+  EXPECT_EQ(logo.pixel(30, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(logo.pixel(0, 19), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace talverin::test
