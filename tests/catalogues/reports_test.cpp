@@ -67,32 +67,37 @@ TEST_F(Catalogues, ChooseAndOrderTheirRows) {
 TEST_F(Catalogues, EachHasItsOwnHeaderLineAndFiles) {
   struct Case {
     void (*report)();
-    const char *title, *captions, *line, *text_line;
+    const char *title, *captions, *line, *text_line, *frame;
   };
   const Case cases[] = {
       {Vorb2_RptDEP, "DEPARTAMENTOS O REGIONES", "CODIGO|NOMBRE DEL DEPARTAMENTO O REGION|PAIS",
-       "05|Nariño|Colombia", "05,Nariño,Colombia,"},
+       "05|Nariño|Colombia", "05,Nariño,Colombia,", "271,1240,7948,8635"},
       {Vorb2_RptCiudades, "CIUDADES", "CODIGO|NOMBRE DE LA CIUDAD|DEPARTAMENTO|PAIS",
-       "05001|Pasto|Nariño|Colombia", "05001,Pasto,Colombia,Nariño,"},
-      {Vorb2_RptPUC, "PLAN UNICO DE CUENTAS", "CODIGO|NOMBRE DE LA CUENTA", "15|Bienes", "15,Bienes,"},
+       "05001|Pasto|Nariño|Colombia", "05001,Pasto,Colombia,Nariño,", "271,1240,7938,8625"},
+      {Vorb2_RptPUC, "PLAN UNICO DE CUENTAS", "CODIGO|NOMBRE DE LA CUENTA", "15|Bienes", "15,Bienes,",
+       "271,1240,7917,8573"},
       {Vorb2_RptCPC, "Catalogo Para Periodos Contables",
        "AÑO|MES|DESCRIPCION|FECHA INICIAL|FECHA FINAL|PAAG|ESTADO",
        "2023|12|Diciembre|01.12.2023|31.12.2023|0.46|Cerrado|Sin Ajuste",
-       "01.12.2023,31.12.2023,000000000000.46,Sin Ajuste,Cerrado,Diciembre,12,2023,"},
+       "01.12.2023,31.12.2023,000000000000.46,Sin Ajuste,Cerrado,Diciembre,12,2023,", "271,1240,7958,8604"},
       {Vorb2_RptCIU, "Catalogo de Ciudades", "CODIGO|NOMBRE|DEPARTAMENTO|PAIS",
-       "05001|Pasto|05|Nariño|Colombia", "05001,Pasto,Colombia,05,Nariño,"},
+       "05001|Pasto|05|Nariño|Colombia", "05001,Pasto,Colombia,05,Nariño,", "250,1260,7948,8510"},
       {Vorb2_RptPRO, "Catalogo de Terceros", "TERCERO|NIT|RAZON SOCIAL|REPRESENTANTE|CIUDAD",
        "T1|800|Comercializadora de Alimentos|Ana Peña|Barranquilla",
        "T1,Comercializadora de Alimentos,800,Ana Peña,Barranquilla,DIRECCION,TELEFONOS,FAX,CLASE,Calle "
        "1,555,556,CL,"
-       "BANCO,CUENTA,07,12-3,"},
+       "BANCO,CUENTA,07,12-3,",
+       "271,1260,7917,8604"},
       {Vorb2_RptCUE, "Catalogo de Cuentas",
        "CODIGO|NOMBRE DE LA CUENTA|NIVEL|TIPO|NTZ|PyG|IND.|CPTO|INDICE|CIERRE|AJUSTE|INV.",
        "4135|Ventas|Cuenta|Detalle|cr|IN|X",
        ",4135,Ventas,Cuenta,Detalle,cr,IN,,X,,,,NOMBRE,CUENTA DE CIERRE,,,REFERENCIAS,PRIORIDAD,DESCRIPCION,"
-       "FORMA CONCATENACION,,,000000000000000,,CUENTAS AFECTADAS,NOMBRE,,,"},
-      {Vorb2_RptDTS, "TABLAS DE REFERENCIA", "TABLA DE|CODIGO|DESCRIPCION", "9|Común", "9,Común,,"},
-      {Vorb2_RptDTX, "TABLAS DE REFERENCIA", "TABLA DE|CODIGO|DESCRIPCION", "1|Ventas", "1,Ventas,,"},
+       "FORMA CONCATENACION,,,000000000000000,,CUENTAS AFECTADAS,NOMBRE,,,",
+       "250,1302,8250,8688"},
+      {Vorb2_RptDTS, "TABLAS DE REFERENCIA", "TABLA DE|CODIGO|DESCRIPCION", "9|Común", "9,Común,,",
+       "115,1313,8125,8677"},
+      {Vorb2_RptDTX, "TABLAS DE REFERENCIA", "TABLA DE|CODIGO|DESCRIPCION", "1|Ventas", "1,Ventas,,",
+       "115,1500,8125,8302"},
   };
   books.Execute("INSERT INTO DTS VALUES ('Ccosto', '9', 'Común')");
   ScriptedScreen user(books);
@@ -107,6 +112,9 @@ TEST_F(Catalogues, EachHasItsOwnHeaderLineAndFiles) {
                                Contains(StartsWith(expected.title)), Contains("Ref - " + user.reports.back()),
                                Contains(expected.captions), Contains(expected.line)));
     EXPECT_THAT(Split(FileContents(books.output() / "hoja.syt"), '\n'), Contains(expected.text_line));
+    books.RunRaw(user.reports.back() + " --set GLO:INDICE=Ccosto --destination MetaFile --output hoja");
+    EXPECT_THAT(FileContents(books.output() / "hoja.wsy"),
+                StartsWith(std::string("#REPORT,AT(") + expected.frame));
   }
 }
 
