@@ -131,7 +131,10 @@ void ControlView::RefreshEntry() {
   }
   // The blank that was just typed in a search box is not stored, and must not vanish.
   auto* entry = static_cast<QLineEdit*>(widget);
-  if (FromUtf8(Clip(entry->text().toStdString())) != shown) entry->setText(shown);
+  if (FromUtf8(Clip(entry->text().toStdString())) == shown) return;
+  entry->setText(shown);
+  // What the window filled in as the user arrived is a proposal, to be typed over.
+  if (entry->hasFocus()) entry->selectAll();
 }
 
 void ControlView::RefreshDrop() {

@@ -57,8 +57,10 @@ class ListView::RowsInView : public QAbstractTableModel {
 
  private:
   int AlignmentOf(int column) const {
-    const bool is_number = columns_[column].picture.kind() == Picture::Kind::Number;
-    return (Qt::AlignVCenter | (is_number ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+    const Picture& picture = columns_[column].picture;
+    if (picture.kind() != Picture::Kind::Number) return (Qt::AlignVCenter | Qt::AlignLeft).toInt();
+    // A small count at the right of its column would read as part of the text in the next.
+    return (Qt::AlignVCenter | (picture.decimals() > 0 ? Qt::AlignRight : Qt::AlignHCenter)).toInt();
   }
 
   const std::vector<ListModel::Column> columns_;

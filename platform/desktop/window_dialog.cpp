@@ -111,7 +111,9 @@ class WindowDialog : public ModalDialog {
       if (!entry.StoreTyped()) entry.ClearPending();
       typed.emplace_back(&entry, entry.control.field->Text());
     }
+    setCursor(Qt::WaitCursor);
     window_.Accept(button.control);
+    unsetCursor();
     for (const auto& [entry, text] : typed) {
       if (entry->control.field->Text() != text) entry->ClearPending();
     }

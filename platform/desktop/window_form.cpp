@@ -122,6 +122,16 @@ void WindowForm::ChainTabOrder() {
   }
 }
 
+// Each section has a grid of its own, and the entries of all should still start in one column.
+void WindowForm::AlignPrompts() {
+  int widest = 0;
+  for (const Prompt& prompt : prompts_) {
+    widest =
+        std::max(widest, prompt.label->fontMetrics().size(Qt::TextShowMnemonic, prompt.label->text()).width());
+  }
+  for (const Prompt& prompt : prompts_) prompt.label->setMinimumWidth(widest);
+}
+
 void WindowForm::Refresh() {
   for (ControlView& view : views_) view.Refresh();
   for (const auto& [line, label, first_view] : prompts_) {
@@ -129,6 +139,7 @@ void WindowForm::Refresh() {
     label->setEnabled(first_view->control.IsEnabled() || line.cells.size() > 1);
     label->setVisible(line.IsVisible() && !IsBlank(line.prompt));
   }
+  AlignPrompts();
   for (const auto& [section, frame] : frames_)
     frame->setVisible(std::ranges::any_of(section->lines, &Line::IsVisible));
 }

@@ -38,6 +38,7 @@ class WindowForm {
   QHBoxLayout* NewCell(const Controls& controls, QWidget& ground);
   ControlView& AddView(Control& control, QWidget& ground);
   void ChainTabOrder();
+  void AlignPrompts();
 
   const ControlView::Listener& listener_;
   std::deque<ControlView> views_;

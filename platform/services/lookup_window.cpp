@@ -8,6 +8,20 @@
 namespace talverin {
 namespace {
 
+constexpr std::pair<const char*, const char*> kAccents[] = {{"Á", "A"}, {"É", "E"}, {"Í", "I"},
+                                                            {"Ó", "O"}, {"Ú", "U"}, {"Ü", "U"}};
+
+// In any letter case, and with or without accents: nobody remembers how "Gómez" was entered.
+Sql Holds(const Sql& column, const std::string& word) {
+  std::string pattern = "%" + Replace(Replace(Replace(Upper(word), "!", "!!"), "%", "!%"), "_", "!_") + "%";
+  for (const auto& [accented, plain] : kAccents) pattern = Replace(pattern, accented, plain);
+  Sql text("UPPER(CAST(? AS TEXT))", column);
+  for (const auto& [accented, plain] : kAccents) {
+    if (pattern.find(plain) != pattern.npos) text = Sql("REPLACE(?,?,?)", text, accented, plain);
+  }
+  return Sql("? LIKE ? ESCAPE '!'", text, pattern);
+}
+
 class LookupWindow : public WindowManager {
  public:
   explicit LookupWindow(const Lookup& lookup)
@@ -40,14 +54,11 @@ class LookupWindow : public WindowManager {
   }
 
   Sql AnyItemHolds(const std::string& word) const {
-    const std::string pattern =
-        "%" + Replace(Replace(Replace(Upper(word), "!", "!!"), "%", "!%"), "_", "!_") + "%";
     Sql any("1 = 0");
     for (const BrowseClass::Item& item : lookup_.items) {
       const Field* field = item.source.field();
-      if (field && (field->As<std::string>() || field->As<int>())) {
-        any.Append(" OR UPPER(CAST(? AS TEXT)) LIKE ? ESCAPE '!'", NameOf(*field), pattern);
-      }
+      if (field && (field->As<std::string>() || field->As<int>()))
+        any.Append(" OR (?)", Holds(NameOf(*field), word));
     }
     return any;
   }

@@ -1,0 +1,153 @@
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include "host/menu/menu_window.h"
+#include "platform/data/globals.h"
+#include "platform/output/system_devices.h"
+#include "platform/runtime/text.h"
+#include "tests/desktop/user.h"
+#include "tests/support/scripted_screen.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+void OpenMenu() {
+  RunMenuWindow("libros.db", "", [](const Procedure& procedure, const Procedure::Arguments& arguments) {
+    if (procedure.call) return void(procedure.call(arguments));
+    reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, Replace(procedure.name, ":", "_").c_str()))();
+  });
+}
+
+TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
+  using namespace user;
+  const Books books = Books::Sample();
+  const ScriptedScreen signed_in(books);
+  Desktop desktop;
+  SystemDevices system;
+  UseDevices(&system);
+  const Folder& folder = books.output();
+
+  desktop.Play(
+      OpenMenu,
+      {Types("balance de comp\n"), SeesTitle("Balance de Comprobacion"), Clicks("?Button2"),
+       Answers("Diligencie Campos de pantalla"), SeesFocusOn("?CallLookup"), Types("\n"),
+       // The period, from its lookup.
+       Types("2024"), Hits(Qt::Key_Down), SeesHighlighted("?List", "2024|02|Feb 2024|01.02.2024|29.02.2024"),
+       Types("\n"), Sees("?GLO:MES", "02"), Types("\t4"), Clicks("?GLO:CLASIFICADO"), Types("\n"),
+       // The classification.
+       Hits(Qt::Key_Down), Hits(Qt::Key_Down), Types("\n"), Types("1\t01\t\t"), Types("02\n"),
+       SeesHighlighted("?GLO:QCL", "1|Ccosto|01|02|SAC.CENTROCOSTO"), Clicks("?Button3"),
+       // The outputs.
+       Chooses("?Destino", "Disco"), Hits(Qt::Key_R, Qt::AltModifier), Types(folder / "balance\n"),
+       SeesTitle("Vista previa - Balance de Prueba"), Clicks("?Exportacion"),
+       Types("\t" + folder / "balance\n"), Answers("Se exportó a " + folder / "balance.xlsx"),
+       Clicks("?Imprimir"), Clicks("?Close"), Clicks("?Close")});
+  UseDevices(nullptr);
+
+  const std::string pages = Shell("pdftotext -layout balance.pdf -", folder).out;
+  EXPECT_THAT(pages,
+              AllOf(HasSubstr("Febrero de 2024"), HasSubstr("Ventas Bogotá"), Not(HasSubstr("Ventas Cali"))));
+  EXPECT_THAT(Shell("/usr/bin/python3 -c \"import openpyxl; "
+                    "print(*openpyxl.load_workbook('balance.xlsx').active.values)\"",
+                    folder)
+                  .out,
+              HasSubstr("Caja general"));
+}
+
+// The script has run out by then, so whatever opens over the menu is closed at once.
+TEST(Menu, ChangesCompanyAndOpensEveryLine) {
+  const Books books = Books::Sample();
+  ScriptedScreen script(books);
+  script.button = 0;
+  std::set<std::string> titles;
+  const Step open_all = [&](WindowManager& menu) {
+    ListModel &families = *menu.Find("?Familias")->list, &lines = *menu.Find("?Informes")->list;
+    for (int family = 0; family < families.Count(); ++family) {
+      families.Highlight(family);
+      for (int line = 0; line < lines.Count(); ++line) {
+        lines.Highlight(line);
+        EXPECT_TRUE(titles.insert(lines.Text(line, 0)).second) << lines.Text(line, 0);
+        menu.Accept(*menu.default_button());
+        EXPECT_EQ(menu.TakeFocusRequest(), nullptr) << lines.Text(line, 0) << " failed";
+      }
+    }
+    script.messages.clear();
+    script.reports.clear();
+  };
+  script.Play(OpenMenu, {ExpectFocus("?Informes"), Type("?Compania", "02"), open_all});
+  EXPECT_EQ(glo.CIAUSR, "02");
+  for (const Procedure* procedure : Procedures()) {
+    EXPECT_TRUE(procedure->kind != Procedure::Kind::Window || titles.contains(procedure->title))
+        << procedure->name;
+  }
+}
+
+class MenuReport : public testing::Test {
+ protected:
+  void Launch(const Steps& steps, const Procedure::Variant* variant = nullptr) {
+    static std::function<void()> launch;
+    launch = [&] {
+      talverin::Launch({"Informe", &report, variant},
+                       [&](const Procedure& called, const Procedure::Arguments& arguments) {
+                         calls.push_back(called.name + "(" + Join(arguments, ",") + ") " + glo.ANO + glo.MES +
+                                         " " + glo.SQL.text() + std::to_string(glo.QCL.rows().size()));
+                         if (called.kind == Procedure::Kind::Window && completes) glo.SQL = Sql("SELECT ");
+                         if (called.kind == Procedure::Kind::Dialog) glo.QCL.Add({.CNS = 1});
+                         GLOBALRESPONSE = completes ? Response::Completed : Response::Cancelled;
+                       });
+      if (!report.prepared_by.empty()) script.messages.pop_front();
+    };
+    script.Play([] { launch(); }, steps);
+  }
+
+  const Books books;
+  ScriptedScreen script{books};
+  Procedure report{.name = "R", .kind = Procedure::Kind::Report, .picker = "Vorb2:wincla"};
+  bool completes = true;
+  Lines calls;
+};
+
+TEST_F(MenuReport, AsksForItsGlobalsAndClassifiesOnlyWhenTicked) {
+  report.globals = {{"Año", "GLO:ANO"}, {"Mes", "GLO:MES"}, {"Clasificado ?", "GLO:CLASIFICADO"}};
+  report.arguments = {{"Tercero"}, {"Anexo"}};
+  const Procedure::Variant variant{"Anexo 2", "A2"};
+  Launch({Press("?GLO:MES:Boton"), Choose("2024|02"), Type("?Argumento1", "T"), Type("?GLO:CLASIFICADO", "1"),
+          Press("?Reporte"), Do([&] { completes = false; }), Press("?Reporte"), Type("?GLO:CLASIFICADO", "0"),
+          Press("?Reporte")},
+         &variant);
+  EXPECT_THAT(calls, ElementsAre("Vorb2:wincla() 202402 0", "R(T,A2) 202402 1", "Vorb2:wincla() 202402 0",
+                                 "R(T,A2) 202402 0"));
+}
+
+TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
+  report.prepared_by = "Vorb2:WinRptSACP";
+  script.button = 0;
+  for (const bool prepared : {true, false}) {
+    completes = prepared;
+    calls.clear();
+    Launch({});
+    EXPECT_EQ(calls.size(), prepared ? 2u : 1u);
+  }
+}
+
+TEST(Menu, NeverNamesAServersAddress) {
+  EXPECT_EQ(NameOfBooks("postgresql://ana:secreto@servidor/libros?password=secreto"), "PostgreSQL");
+  EXPECT_EQ(NameOfBooks("/datos/libros.db"), "libros.db");
+}
+
+TEST(Menu, SaysSoWhenThereIsNoDisplay) {
+  for (const std::string display : {"", "DISPLAY=:9999"}) {
+    const Outcome outcome = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
+                                      display + " talverin --db x.db",
+                                  Folder());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "No hay una pantalla en la que abrir el menú. Sin pantalla, use talverin run.\n");
+  }
+}
+
+}  // namespace
+}  // namespace talverin::test
