@@ -21,11 +21,12 @@ bool Prepare(const MenuLine& line, const Caller& call) {
 }
 
 bool Classify(const Procedure& report, const Caller& call) {
-  if (!report.prepared_by.empty()) return true;
+  const bool is_asked = AsksForClassification(report);
+  if (!is_asked && !report.prepared_by.empty()) return true;
   glo.QCL.Free();
-  if (report.picker.empty() || !AsksForClassification(report) || !glo.CLASIFICADO) return true;
-  RunPickerOf(report, call);
-  return GLOBALRESPONSE == Response::Completed;
+  glo.CLASIFICADO &= is_asked && !report.picker.empty();
+  if (glo.CLASIFICADO) RunPickerOf(report, call);
+  return !glo.CLASIFICADO || GLOBALRESPONSE == Response::Completed;
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ void Launch(const MenuLine& line, const Caller& call) {
   glo.FILTRADO.clear();
   glo.ORDEN.clear();
   if (!procedure.prepared_by.empty() && !Prepare(line, call)) return;
-  RunReportForm(line, [&](const Procedure::Arguments& arguments) {
+  // The report may use the statement's buffer for its own, and the form can run it again.
+  RunReportForm(line, [&, statement = glo.SQL](const Procedure::Arguments& arguments) {
+    glo.SQL = statement;
     if (procedure.kind != Procedure::Kind::Report || Classify(procedure, call)) call(procedure, arguments);
   });
 }

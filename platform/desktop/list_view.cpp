@@ -109,7 +109,14 @@ void ListView::ShowHighlight() {
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (!refreshing_ && current.isValid()) post_([this, row = current.row()] { rows_.Highlight(row); });
+  if (refreshing_ || !current.isValid() || current.row() == previous.row()) return;
+  post_([this, row = current.row()] { rows_.Highlight(row); });
+}
+
+// Home and End go to the first and the last row, not to the ends of one.
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action != MoveHome && action != MoveEnd) return QTableView::moveCursor(action, modifiers);
+  return in_view_->index(action == MoveHome ? 0 : in_view_->rowCount({}) - 1, 0);
 }
 
 void ListView::keyboardSearch(const QString& key) {

@@ -25,6 +25,7 @@ class ListView : public QTableView {
 
   void resizeEvent(QResizeEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   int NaturalWidth(const ListModel::Column& column) const;
   void ShowHighlight();
 

@@ -59,8 +59,7 @@ TEST_F(Lookup, ReachesAnyOfAHundredThousandThirdParties) {
 TEST(Lookups, EachListsRowsOfTheSampleBooks) {
   const Books books = Books::Sample();
   ScriptedScreen script(books);
-  cbtn = {.COMPROBANTE = books.Query("SELECT MIN(COMPROBANTE) FROM CBTN WHERE COMPANIA = '01'").at(0),
-          .ANO = "2024"};
+  cbtn = {.COMPROBANTE = "CE", .ANO = "2024"};
   for (void (*lookup)() :
        {PLIX0::SLCCPCG, PLIX0::SLCNVL, PLIX0::SLCDTS, PLIX0::SLCDTX, PLIX0::BRWCIU, PLIX0::BRWDEP,
         PLIX0::BRWPUC, PLIX1::BRWCLA, PLIXC::SLCCBT, PLIXC::SLCCBTS, PLIXC::SLCCBTN, DWEN0::SLCPGGR}) {

@@ -39,8 +39,8 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
        Types("2024"), Hits(Qt::Key_Down), SeesHighlighted("?List", "2024|02|Feb 2024|01.02.2024|29.02.2024"),
        Types("\n"), Sees("?GLO:MES", "02"), Types("\t4"), Clicks("?GLO:CLASIFICADO"), Types("\n"),
        // The classification.
-       Hits(Qt::Key_Down), Hits(Qt::Key_Down), Types("\n"), Types("1\t01\t\t"), Types("02\n"),
-       SeesHighlighted("?GLO:QCL", "1|Ccosto|01|02|SAC.CENTROCOSTO"), Clicks("?Button3"),
+       Hits(Qt::Key_Down), Hits(Qt::Key_Down), Types("\n"), Types("1\t02\t\t"), Types("03\n"),
+       SeesHighlighted("?GLO:QCL", "1|Ccosto|02|03|SAC.CENTROCOSTO"), Clicks("?Button3"),
        // The outputs.
        Chooses("?Destino", "Disco"), Hits(Qt::Key_R, Qt::AltModifier), Types(folder / "balance\n"),
        SeesTitle("Vista previa - Balance de Prueba"), Clicks("?Exportacion"),
@@ -50,7 +50,7 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
 
   const std::string pages = Shell("pdftotext -layout balance.pdf -", folder).out;
   EXPECT_THAT(pages,
-              AllOf(HasSubstr("Febrero de 2024"), HasSubstr("Ventas Bogotá"), Not(HasSubstr("Ventas Cali"))));
+              AllOf(HasSubstr("Febrero de 2024"), HasSubstr("Ventas Bogotá"), Not(HasSubstr("Administración"))));
   EXPECT_THAT(Shell("/usr/bin/python3 -c \"import openpyxl; "
                     "print(*openpyxl.load_workbook('balance.xlsx').active.values)\"",
                     folder)
