@@ -42,7 +42,7 @@ void ParameterWindow::DefineProcedureSecurity() {
                             .buttons = {"&Sí", "Cancelar"}};
   if (screen().Ask(question) != kYes) return;
   qev.PROCESO = frame_.name();
-  if (O_VERIFI(qev.USUARIO, qev.APLICACION, "QEV045")) QEV045(QEVQUEUECTL);
+  if (O_VERIFI(qev.USUARIO, qev.APLICACION, "QEV045")) QEV045(QEVQUEUECTL, *this);
 }
 
 bool ParameterWindow::RunWindowLookup(void (*lookup)(), bool direct) {

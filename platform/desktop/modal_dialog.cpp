@@ -62,4 +62,9 @@ QWidget* TopWindow() { return QApplication::activeModalWidget(); }
 
 QString WindowTitle(const std::string& title) { return FromUtf8(IsBlank(title) ? "Talverin" : Trim(title)); }
 
+int WidthForTitle(const QWidget& window) {
+  constexpr int kFrameButtons = 100;
+  return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 5 / 4 + kFrameButtons;
+}
+
 }  // namespace talverin

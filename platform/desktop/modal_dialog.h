@@ -37,4 +37,7 @@ QWidget* TopWindow();
 
 QString WindowTitle(const std::string& title);
 
+/// The least width at which the window's title shows whole between the buttons of its frame.
+int WidthForTitle(const QWidget& window);
+
 }  // namespace talverin

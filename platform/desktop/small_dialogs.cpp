@@ -45,6 +45,9 @@ int RunMessageBox(const MessageBox& box) {
   // A hasty Enter must neither end the program nor replace a file.
   dialog.setDefaultButton(static_cast<QPushButton*>(buttons.back()));
   dialog.setEscapeButton(buttons.back());
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addItem(new QSpacerItem(WidthForTitle(dialog), 0), grid->rowCount(), 0, 1, grid->columnCount());
+  }
   Execute(dialog);
   return static_cast<int>(buttons.indexOf(dialog.clickedButton() ? dialog.clickedButton() : buttons.back()));
 }

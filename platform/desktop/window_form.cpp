@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "platform/desktop/modal_dialog.h"
 #include "platform/desktop/widgets.h"
 #include "platform/output/toolkit.h"
 #include "platform/runtime/text.h"
@@ -43,7 +44,7 @@ QWidget* Framed(const Section& section, QWidget* content) {
 WindowForm::WindowForm(const WindowManager& window, QWidget& ground, const ControlView::Listener& listener)
     : listener_(listener) {
   auto* column = new QVBoxLayout(&ground);
-  column->addStrut(kLeastWidth);
+  column->addStrut(std::max(kLeastWidth, WidthForTitle(ground)));
   for (const Section& section : window.sections()) AddSection(section, *column);
 
   auto* buttons = new QHBoxLayout;

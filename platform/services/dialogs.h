@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/date.h"
+#include "platform/runtime/window_manager.h"
 
 /// QEV77's small windows.
 namespace talverin {
@@ -16,7 +17,7 @@ Date O_CALENDAR(Date date);
 void O_TRAERTF(std::string_view document, std::string_view application, std::string_view module,
                std::string_view procedure);
 
-/// The security definer, for the given controls of the procedure in QEV:PROCESO.
-void QEV045(const std::vector<std::string>& QEVQUEUECTL);
+/// The security definer, for the given controls of the procedure in QEV:PROCESO, whose window that is.
+void QEV045(const std::vector<std::string>& QEVQUEUECTL, WindowManager& window);
 
 }  // namespace talverin

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/data/globals.h"
 #include "platform/data/select.h"
 #include "platform/runtime/text.h"
@@ -22,21 +24,44 @@ std::string NameOfCode(const std::string& code) {
   return code;
 }
 
+// A name such as "?Button5" tells the user nothing; its prompt and its text do.
+std::string Describe(const Control& control, const WindowManager& window) {
+  std::string prompt;
+  for (const Section& section : window.sections()) {
+    for (const Line& line : section.lines) {
+      for (const Controls& cell : line.cells) {
+        if (std::ranges::any_of(cell, [&](const Control& one) { return &one == &control; }))
+          prompt = line.prompt;
+      }
+    }
+  }
+  return Trim(Replace(prompt + " " + control.text, "&", ""));
+}
+
 class ControlCodes : public ListModel {
  public:
-  std::vector<Column> Columns() const override { return {{"Control", "s41"}, {"Restricción", "s26"}}; }
+  explicit ControlCodes(WindowManager& window) : window_(window) {}
+
+  std::vector<Column> Columns() const override {
+    return {{"Control", "s30"}, {"En la ventana", "s40"}, {"Restricción", "s30"}};
+  }
   int Count() override { return static_cast<int>(rows.size()); }
   std::string Text(int row, int column) override {
-    return column == 0 ? rows[row].CONTROL : NameOfCode(rows[row].CODIGO);
+    const SCC& shown = rows.at(row);
+    if (column == 1) return Describe(*window_.Find(shown.CONTROL), window_);
+    return column == 0 ? shown.CONTROL : NameOfCode(shown.CODIGO);
   }
 
   std::vector<SCC> rows;
+
+ private:
+  WindowManager& window_;
 };
 
 class SecurityDefiner : public WindowManager {
  public:
-  explicit SecurityDefiner(const std::vector<std::string>& controls)
-      : WindowManager("Seguridad de " + qev.PROCESO), controls_(controls) {
+  SecurityDefiner(const std::vector<std::string>& controls, WindowManager& window)
+      : WindowManager("Seguridad de " + qev.PROCESO), controls_(controls), codes_(window) {
     AddLine(Check("?Activa", "&Aplicar la seguridad de este procedimiento", secured_));
     Control& groups = Drop("?Grupo", group_, "").OnAccept([this] { ShowGroup(); });
     for (Rows rows = Select(Sql("SELECT DISTINCT USU.GRUPO FROM USU"), {usu.GRUPO}); rows.Next();) {
@@ -105,6 +130,8 @@ class SecurityDefiner : public WindowManager {
 
 }  // namespace
 
-void QEV045(const std::vector<std::string>& QEVQUEUECTL) { SecurityDefiner(QEVQUEUECTL).Show(); }
+void QEV045(const std::vector<std::string>& QEVQUEUECTL, WindowManager& window) {
+  SecurityDefiner(QEVQUEUECTL, window).Show();
+}
 
 }  // namespace talverin

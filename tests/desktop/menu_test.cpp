@@ -49,8 +49,8 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
   UseDevices(nullptr);
 
   const std::string pages = Shell("pdftotext -layout balance.pdf -", folder).out;
-  EXPECT_THAT(pages,
-              AllOf(HasSubstr("Febrero de 2024"), HasSubstr("Ventas Bogotá"), Not(HasSubstr("Administración"))));
+  EXPECT_THAT(
+      pages, AllOf(HasSubstr("Febrero de 2024"), HasSubstr("Ventas Bogotá"), Not(HasSubstr("Administración"))));
   EXPECT_THAT(Shell("/usr/bin/python3 -c \"import openpyxl; "
                     "print(*openpyxl.load_workbook('balance.xlsx').active.values)\"",
                     folder)

@@ -22,9 +22,9 @@ class SecurityDefiner : public testing::Test {
 };
 
 TEST_F(SecurityDefiner, ItsSettingsHoldForTheirGroupFromTheNextOpening) {
-  Define({Highlight("?Controles", "?GLO:ANO"), Press("?Deshabilitado"), Highlight("?Controles", "?CallLookup"),
-          Press("?Oculto"), Type("?Grupo", "AUX"), Highlight("?Controles", "?GLO:MES"), Press("?Oculto"),
-          Press("?Guardar")});
+  Define({Highlight("?Controles", "?GLO:ANO"), Press("?Deshabilitado"),
+          Highlight("?Controles", "Período : ...", 1), Press("?Oculto"), Type("?Grupo", "AUX"),
+          Highlight("?Controles", "?GLO:MES"), Press("?Oculto"), Press("?Guardar")});
   script.Play(Vorb2_WinRptSACP, {ExpectEnabled("?GLO:ANO", false), ExpectVisible("?CallLookup", false),
                                  ExpectVisible("?GLO:MES")});
 
