@@ -8,13 +8,10 @@ namespace talverin {
 namespace {
 
 bool Prepare(const MenuLine& line, const Caller& call) {
-  constexpr int kGoOn = 0;
   const Procedure& window = *FindProcedure(line.procedure->prepared_by);
-  const MessageBox notice{.text = "Este informe usa la selección que deja la ventana «" + window.title +
-                                  "». Llénela, pida su reporte (puede cancelar la salida) y salga de ella.",
-                          .caption = line.title,
-                          .buttons = {"&Continuar", "Cancelar"}};
-  if (screen().Ask(notice) != kGoOn) return false;
+  Notify("Este informe usa la selección de la ventana «" + window.title +
+             "», que se abre a continuación.\n\nLlénela, pulse Reporte, cancele esa salida y pulse Salir.",
+         line.title);
   glo.SQL.clear();
   call(window, {});
   return !glo.SQL.empty();

@@ -13,37 +13,39 @@
 namespace talverin {
 namespace {
 
-/// The lookup beside a global: each global of `filled` primes a field of the record, and takes it back.
-struct GlobalLookup {
+/// The lookup beside an entry: each variable of `filled` primes a field of the record, and takes it back.
+struct InputLookup {
   void (*lookup)();
   std::vector<std::pair<Field, Field>> filled;  ///< The button stands beside the last.
 };
 
-GlobalLookup Period(std::string& year, std::string& month) {
+InputLookup Period(std::string& year, std::string& month) {
   return {PLIX0::SLCCPCG, {{year, cpc.ANO}, {month, cpc.MES}}};
 }
 
-std::optional<GlobalLookup> LookupOf(Field global) {
-  const GlobalLookup lookups[] = {Period(glo.ANO, glo.MES),
-                                  Period(glo.ANO1, glo.MES1),
-                                  Period(glo.ANO_INCIAL, glo.MES_INICIAL),
-                                  Period(glo.ANO_FINAL, glo.MES_FINAL),
-                                  {PLIX0::SLCNVL, {{glo.NVL, nvl.NIVEL}}},
-                                  {PLIXC::SLCCUE, {{glo.CUENTA, cue.CUENTA}}},
-                                  {PLIXC::SLCCUE, {{glo.CUENTA1, cue.CUENTA}}},
-                                  {DWEN0::SLCPGGR, {{glo.PRESUPUESTO, pggr.PRESUPUESTO}}}};
-  for (const GlobalLookup& lookup : lookups) {
-    if (lookup.filled.back().first == global) return lookup;
+std::optional<InputLookup> LookupOf(const Procedure::Input& input, Field field) {
+  if (input.codes == "PRO.IDTERCERO") return InputLookup{PLIX1::SLCPRO, {{field, pro.IDTERCERO}}};
+  if (input.codes == "CUGH.AGRUPACION") return InputLookup{PLIXC::SLCCUGH, {{field, cugh.AGRUPACION}}};
+  const InputLookup lookups[] = {Period(glo.ANO, glo.MES),
+                                 Period(glo.ANO1, glo.MES1),
+                                 Period(glo.ANO_INCIAL, glo.MES_INICIAL),
+                                 Period(glo.ANO_FINAL, glo.MES_FINAL),
+                                 {PLIX0::SLCNVL, {{glo.NVL, nvl.NIVEL}}},
+                                 {PLIXC::SLCCUE, {{glo.CUENTA, cue.CUENTA}}},
+                                 {PLIXC::SLCCUE, {{glo.CUENTA1, cue.CUENTA}}},
+                                 {DWEN0::SLCPGGR, {{glo.PRESUPUESTO, pggr.PRESUPUESTO}}}};
+  for (const InputLookup& lookup : lookups) {
+    if (lookup.filled.back().first == field) return lookup;
   }
   return std::nullopt;
 }
 
-void LookUp(const GlobalLookup& lookup) {
-  for (const auto& [global, column] : lookup.filled) column.Set(global.Text());
+void LookUp(const InputLookup& lookup) {
+  for (const auto& [variable, column] : lookup.filled) column.Set(variable.Text());
   GLOBALREQUEST = Request::Select;
   lookup.lookup();
   if (GLOBALRESPONSE != Response::Completed) return;
-  for (const auto& [global, column] : lookup.filled) global.Set(column.Text());
+  for (const auto& [variable, column] : lookup.filled) variable.Set(column.Text());
 }
 
 class ReportForm : public WindowManager {
@@ -61,6 +63,7 @@ class ReportForm : public WindowManager {
     }
     AddDefaultButton(Button("?Reporte", "&Reporte", [this, &run] { run(arguments_); }).Icon("Aceptar.ICO"));
     AddCloseButton("?Close", "&Salir", "Exits.ico");
+    if (Control* box = FindEditorOf(glo.TODAS_CUE)) Accept(box->OnAccept([this] { ToggleAccountRange(); }));
   }
 
   void TakeKey(Key key) override {
@@ -68,14 +71,21 @@ class ReportForm : public WindowManager {
   }
 
  private:
+  void ToggleAccountRange() {
+    for (const char* name : {"?GLO:CUENTA", "?GLO:CUENTA:Boton", "?GLO:CUENTA1", "?GLO:CUENTA1:Boton"}) {
+      if (Control* control = Find(name)) control->hidden = !glo.TODAS_CUE;
+    }
+  }
+
   void AddInput(const Procedure::Input& input, const std::string& name, Field field, Picture picture) {
     if (bool* flag = field.As<bool>()) {
       AddLine(Check(name, input.prompt, *flag));
       return;
     }
     const bool is_punctuated = input.prompt.ends_with(':') || input.prompt.ends_with('?');
-    AddLine(input.prompt + (is_punctuated ? "" : " :"),
-            input.choices.empty() ? EntryFor(name, field, picture) : DropFor(name, field, input.choices));
+    AddLine(input.prompt + (is_punctuated ? "" : " :"), input.choices.empty()
+                                                            ? EntryFor(input, name, field, picture)
+                                                            : DropFor(name, field, input.choices));
   }
 
   Controls DropFor(const std::string& name, Field field, const std::vector<std::string>& choices) {
@@ -86,11 +96,11 @@ class ReportForm : public WindowManager {
     return {drop};
   }
 
-  Controls EntryFor(const std::string& name, Field field, Picture picture) {
+  Controls EntryFor(const Procedure::Input& input, const std::string& name, Field field, Picture picture) {
     Controls controls{Entry(name, field, picture)};
     if (Date* date = field.As<Date>()) {
       controls.push_back(Button(name + ":Boton", "...", [date] { *date = O_CALENDAR(*date); }));
-    } else if (const std::optional<GlobalLookup> lookup = LookupOf(field)) {
+    } else if (const std::optional<InputLookup> lookup = LookupOf(input, field)) {
       controls.push_back(Button(name + ":Boton", "...", [lookup] { LookUp(*lookup); }));
     }
     return controls;

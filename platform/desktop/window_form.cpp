@@ -15,6 +15,7 @@ namespace {
 using Kind = Control::Kind;
 
 constexpr int kSpareColumn = 3;  // After the prompts and the two cells.
+constexpr int kGapBetweenCells = 14;
 constexpr int kLeastWidth = 340;
 
 bool HasList(const Line& line) {
@@ -80,7 +81,9 @@ void WindowForm::AddLine(const Line& line, QGridLayout& grid) {
   for (int cell = 0; cell < std::ssize(line.cells); ++cell) {
     const int column = spans ? 0 : 1 + cell;
     const int columns = line.cells.size() == 1 ? kSpareColumn + 1 - column : 1;
-    grid.addLayout(NewCell(line.cells[cell], *grid.parentWidget()), row, column, 1, columns);
+    QHBoxLayout* controls = NewCell(line.cells[cell], *grid.parentWidget());
+    if (cell > 0 && !HasList(line)) controls->insertSpacing(0, kGapBetweenCells);
+    grid.addLayout(controls, row, column, 1, columns);
   }
   grid.setRowStretch(row, HasList(line));
   if (spans || first_view == views_.size()) return;

@@ -30,6 +30,7 @@ struct Procedure {
     std::string prompt;
     std::string global;                ///< Empty for an argument.
     std::vector<std::string> choices;  ///< Empty for any value.
+    std::string codes;  ///< The column to look it up in, where its name does not say: "PRO.IDTERCERO".
   };
 
   /// One of several lines that a procedure has in the menu, each with its last argument already given.

@@ -94,6 +94,14 @@ void PLIXC::SLCCBTN() {
                                 cbtn.ANO + "99")});
 }
 
+void PLIXC::SLCCUGH() {
+  RunLookup({"Agrupaciones de cuentas",
+             cugh,
+             {{"Agrupación", cugh.AGRUPACION, "s20"}, {"Cuenta", cugh.REFERENCIA, "s30"}},
+             {cugh.AGRUPACION},
+             OfCompany()});
+}
+
 void DWEN0::SLCPGGR() { LookUpByName("Presupuestos", pggr, pggr.PRESUPUESTO, pggr.DESCRIPCION, OfCompany()); }
 
 }  // namespace talverin

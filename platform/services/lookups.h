@@ -25,6 +25,7 @@ void SLCCUEDET();  ///< Posting accounts, `cue`.
 void SLCCBT();     ///< Voucher types, `cbt`.
 void SLCCBTS();    ///< The same, for one end of a range.
 void SLCCBTN();    ///< The numbers issued for the voucher type and year primed in `cbtn`.
+void SLCCUGH();    ///< The accounts of each grouping of the annexes, `cugh`.
 }  // namespace PLIXC
 
 namespace DWEN0 {

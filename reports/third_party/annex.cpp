@@ -27,7 +27,7 @@ const Listed kReport{
                  {"Mes inicial :", "GLO:MES"},
                  {"Año final :", "GLO:ANO1"},
                  {"Mes final :", "GLO:MES1"}},
-     .arguments = {{"Agrupación :"}, {"Tipo de anexo :"}},
+     .arguments = {{.prompt = "Agrupación :", .codes = "CUGH.AGRUPACION"}, {"Tipo de anexo :"}},
      .variants = kAnnexes,
      .call = [](const Procedure::Arguments& texts) {
        Vorb5_RptSacProH(texts[0].c_str(), texts[1].c_str());

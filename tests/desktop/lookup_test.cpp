@@ -60,9 +60,9 @@ TEST(Lookups, EachListsRowsOfTheSampleBooks) {
   const Books books = Books::Sample();
   ScriptedScreen script(books);
   cbtn = {.COMPROBANTE = "CE", .ANO = "2024"};
-  for (void (*lookup)() :
-       {PLIX0::SLCCPCG, PLIX0::SLCNVL, PLIX0::SLCDTS, PLIX0::SLCDTX, PLIX0::BRWCIU, PLIX0::BRWDEP,
-        PLIX0::BRWPUC, PLIX1::BRWCLA, PLIXC::SLCCBT, PLIXC::SLCCBTS, PLIXC::SLCCBTN, DWEN0::SLCPGGR}) {
+  for (void (*lookup)() : {PLIX0::SLCCPCG, PLIX0::SLCNVL, PLIX0::SLCDTS, PLIX0::SLCDTX, PLIX0::BRWCIU,
+                           PLIX0::BRWDEP, PLIX0::BRWPUC, PLIX1::BRWCLA, PLIXC::SLCCBT, PLIXC::SLCCBTS,
+                           PLIXC::SLCCBTN, PLIXC::SLCCUGH, DWEN0::SLCPGGR}) {
     glo.INDICE = lookup == PLIX0::SLCDTX ? "Ccosto" : books.Query("SELECT MIN(INDICE) FROM DTS").at(0);
     GLOBALREQUEST = Request::Select;
     script.Play(lookup, {Type("?Buscar", "nada de nada"), ExpectRows("?List", {}), Type("?Buscar", ""),

@@ -62,7 +62,6 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
 TEST(Menu, ChangesCompanyAndOpensEveryLine) {
   const Books books = Books::Sample();
   ScriptedScreen script(books);
-  script.button = 0;
   std::set<std::string> titles;
   const Step open_all = [&](WindowManager& menu) {
     ListModel &families = *menu.Find("?Familias")->list, &lines = *menu.Find("?Informes")->list;
@@ -125,7 +124,6 @@ TEST_F(MenuReport, AsksForItsGlobalsAndClassifiesOnlyWhenTicked) {
 
 TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
   report.prepared_by = "Vorb2:WinRptSACP";
-  script.button = 0;
   for (const bool prepared : {true, false}) {
     completes = prepared;
     calls.clear();
