@@ -13,7 +13,6 @@ namespace {
 constexpr int kRowsAtFirst = 12;
 constexpr int kSpareRows = 20;  // Copied beyond each edge, so that a short scroll shows no blank.
 constexpr int kCellPadding = 16;
-constexpr int kWidestList = 960;
 constexpr int kTypingPauseMs = 1000;
 
 }  // namespace
@@ -58,8 +57,8 @@ class ListView::RowsInView : public QAbstractTableModel {
  private:
   int AlignmentOf(int column) const {
     const Picture& picture = columns_[column].picture;
-    if (picture.kind() != Picture::Kind::Number) return (Qt::AlignVCenter | Qt::AlignLeft).toInt();
-    // A small count at the right of its column would read as part of the text in the next.
+    if (picture.kind() == Picture::Kind::Text) return (Qt::AlignVCenter | Qt::AlignLeft).toInt();
+    // Counts and dates are centred, or they would read as part of a neighbour.
     return (Qt::AlignVCenter | (picture.decimals() > 0 ? Qt::AlignRight : Qt::AlignHCenter)).toInt();
   }
 
@@ -136,8 +135,7 @@ void ListView::keyboardSearch(const QString& key) {
 int ListView::NaturalWidth(const ListModel::Column& column) const {
   constexpr int kCountedInFull = 14, kForAnyLength = 60;
   const int width = column.picture.width() > 0 ? column.picture.width() : kForAnyLength;
-  const bool is_text = column.picture.kind() == Picture::Kind::Text;
-  const int characters = is_text ? std::min(width, (width + kCountedInFull) / 2) : width;
+  const int characters = std::min(width, (width + kCountedInFull) / 2);
   return kCellPadding + std::max(characters * fontMetrics().horizontalAdvance('0'),
                                  fontMetrics().horizontalAdvance(FromUtf8(column.heading)));
 }
@@ -147,7 +145,7 @@ QSize ListView::sizeHint() const {
   for (const ListModel::Column& column : columns_) width += NaturalWidth(column);
   const int height =
       horizontalHeader()->sizeHint().height() + kRowsAtFirst * verticalHeader()->defaultSectionSize();
-  return QSize(std::min(width, kWidestList), height) + QSize(2, 2) * frameWidth();
+  return QSize(width, height) + QSize(2, 2) * frameWidth();
 }
 
 // The widest column takes the room that is left over.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "platform/desktop/modal_dialog.h"
 #include "platform/desktop/widgets.h"
@@ -12,6 +13,8 @@ namespace talverin {
 namespace {
 
 using Kind = Control::Kind;
+
+constexpr double kMostOfScreen = 0.92;
 
 std::string WhatFits(const Picture& picture) {
   const std::string width = std::to_string(picture.width());
@@ -41,6 +44,7 @@ class WindowDialog : public ModalDialog {
 
   void RunUntilClosed() {
     form_.Refresh();
+    resize(sizeHint().boundedTo(screen()->availableSize() * kMostOfScreen));
     if (!FollowFocusRequest()) FocusFirstControl();
     Run([this] { return window_.closed(); });
   }
