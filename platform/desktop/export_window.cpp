@@ -1,18 +1,11 @@
 #include "platform/desktop/export_window.h"
 
 #include "platform/desktop/output_file_field.h"
+#include "platform/output/system_devices.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
 namespace {
-
-std::string ExportEnding(const std::string& format) {
-  return format == "EXCEL"  ? ".xlsx"
-         : format == "WORD" ? ".docx"
-         : format == "HTML" ? ".html"
-         : format == "XML"  ? ".xml"
-                            : ".txt";
-}
 
 class ExportWindow : public WindowManager {
  public:

@@ -25,7 +25,15 @@ constexpr ExportFormat kExportFormats[] = {
     {"ASCII", ".csv", ExportCsv},  {"XML", ".xml", ExportXml},
 };
 
+const ExportFormat& FormatNamed(const std::string& format) {
+  const auto found = std::ranges::find(kExportFormats, format, &ExportFormat::name);
+  if (found == std::end(kExportFormats)) throw Failure("No existe el formato de exportación " + format);
+  return *found;
+}
+
 }  // namespace
+
+std::string ExportEnding(const std::string& format) { return FormatNamed(format).ending; }
 
 std::vector<std::string> SystemDevices::Printers() { return SystemPrinters(); }
 
@@ -49,11 +57,10 @@ std::string SystemDevices::Mail(const Letter& letter) { return MailLetter(letter
 
 std::string SystemDevices::Export(const ExportTable& table, const std::string& format,
                                   const std::string& name) {
-  const auto* chosen = std::ranges::find(kExportFormats, format, &ExportFormat::name);
-  if (chosen == std::end(kExportFormats)) throw Failure("No existe el formato de exportación " + format);
-  const std::string file_name = Upper(name).ends_with(Upper(chosen->ending)) ? name : name + chosen->ending;
+  const ExportFormat& chosen = FormatNamed(format);
+  const std::string file_name = Upper(name).ends_with(Upper(chosen.ending)) ? name : name + chosen.ending;
   PendingFile file(file_name);
-  chosen->write(table, file);
+  chosen.write(table, file);
   file.Commit();
   return file_name;
 }

@@ -14,4 +14,7 @@ class SystemDevices : public Devices {
   std::string Export(const ExportTable& table, const std::string& format, const std::string& name) override;
 };
 
+/// ".xlsx" for "EXCEL".
+std::string ExportEnding(const std::string& format);
+
 }  // namespace talverin
