@@ -88,9 +88,9 @@ void AuxiliaryLedger::TakeClassification() {
   export_.AddExportRow(kGroupLine);
 }
 
-Balance AuxiliaryLedger::SumClassificationTotal() {
+Balance AuxiliaryLedger::GroupTotalOver(const Sql& periods) {
   if (!group_totals_)
-    group_totals_.emplace(PostingRows(Periods()).Append("?", TypedRanges()), ChosenDimensions());
+    group_totals_.emplace(PostingRows(periods).Append("?", TypedRanges()), ChosenDimensions());
   return group_totals_->Of(sac);
 }
 

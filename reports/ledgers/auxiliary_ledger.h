@@ -50,7 +50,7 @@ class AuxiliaryLedger : public ReportProcedure {
   virtual Rows OpenBalanceRows(const Sql& rows, const Sql& order);
   virtual void TakeBalanceRow();
   virtual ClassificationHeading HeadingOfRow() const { return BuildClassificationHeading(sac); }
-  virtual Balance SumClassificationTotal();
+  virtual Balance SumClassificationTotal() { return GroupTotalOver(Periods()); }
   virtual std::string AccountKey() const;
   virtual Balance SumAccountPeriod();
   virtual std::string ThirdPartyLabel() const;
@@ -60,6 +60,9 @@ class AuxiliaryLedger : public ReportProcedure {
   virtual void StartThirdParty();
   virtual Balance SumThirdParty();
   virtual void PrintGrandTotal();
+
+  /// The periods must be the same for the whole run.
+  Balance GroupTotalOver(const Sql& periods);
 
   /// Sets the bands, and the break that the ledger's own lies inside.
   Layout LedgerLayout(PageHeader header, Break account_break, std::vector<Cell> movement_captions,

@@ -73,9 +73,8 @@ class TracedLedger : public PeriodLedger {
 
   // Up to the final period, although the ledger lists the first alone.
   Balance SumClassificationTotal() override {
-    const Sql rows = AppendRowClassification(PostingRows(ChosenPeriodRange()), sac);
-    ShowInMessage(SumStatement(rows));
-    return SumBalancesOverRange(rows, kStopWithCode);
+    ShowInMessage(SumStatement(AppendRowClassification(PostingRows(ChosenPeriodRange()), sac)));
+    return GroupTotalOver(ChosenPeriodRange());
   }
 
   Balance SumAccountPeriod() override {

@@ -123,6 +123,8 @@ class Writer : public Transaction {
 
 void Populate(const std::string& empty_file, const BooksFiller& fill) {
   Connection connection(empty_file, Connection::Access::Write);
+  // A ledger jumps about the movements, and larger pages make each jump shorter.
+  connection.Execute("PRAGMA page_size = 16384");
   // A failure discards the whole file, so there is nothing to roll back to.
   connection.Execute("PRAGMA journal_mode = OFF");
   Writer writer(std::move(connection));
