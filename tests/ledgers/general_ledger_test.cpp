@@ -64,6 +64,13 @@ TEST_F(GeneralLedger, RowsThatAreLeftOutDoNotShiftTheLinesOfTheOthers) {
                   HasSubstr("Obra"), HasSubstr("Total General :")));
 }
 
+TEST_F(GeneralLedger, AnAccountThatSumsToZeroLeavesOutItsFirstRowAlone) {
+  books.Execute("UPDATE SAC SET SALDOINICIAL = 0, DEBITOS = 0, CREDITOS = 0");
+  EXPECT_THAT(Ledger(kDetailed + kCustomers),
+              ElementsAre(HasSubstr(kMovementsOfCustomers), "* T1 Niño|0.00|0.00|0.00|0.00", HasSubstr("Venta"),
+                          HasSubstr("Obra")));
+}
+
 TEST_F(GeneralLedger, TextFileHoldsTheLastValues) {
   EXPECT_THAT(
       ShortTextFile(books, kGeneral + kCustomers + kDetailed + " --classify Ccosto=A..B"),
