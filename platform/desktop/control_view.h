@@ -35,6 +35,11 @@ class ControlView {
   bool is_pending() const { return is_pending_; }
   void ClearPending() { is_pending_ = has_unstored_text_ = false; }
 
+  /// An entry and its own button are one field to the user, and so are a year, its month and theirs.
+  bool SharesFieldWith(const ControlView& other) const {
+    return (own_button ? own_button : this) == (other.own_button ? other.own_button : &other);
+  }
+
   bool Is(Control::Kind kind) const { return control.kind == kind; }
   bool IsUsable() const { return control.IsVisible() && control.IsEnabled(); }
 

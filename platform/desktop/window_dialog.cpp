@@ -126,14 +126,19 @@ class WindowDialog : public ModalDialog {
   /// False when one of them is refused, and has the focus again.
   bool AcceptEntriesLeftFor(const ControlView* reached) {
     for (ControlView& entry : form_.views()) {
-      if (!entry.is_pending() || &entry == reached || (reached && entry.own_button == reached)) continue;
-      if (entry.StoreTyped()) {
-        AcceptEntry(entry);
-      } else {
-        Notify(WhatFits(entry.control.picture), window_.title(), MessageBox::Icon::Exclamation);
-        window_.Focus(entry.control);
-      }
+      if (!entry.is_pending() || (reached && entry.SharesFieldWith(*reached))) continue;
+      if (StoreFieldOf(entry)) AcceptEntry(entry);
       if (!ShowOutcome()) return false;
+    }
+    return true;
+  }
+
+  bool StoreFieldOf(const ControlView& entry) {
+    for (ControlView& part : form_.views()) {
+      if (!part.SharesFieldWith(entry) || part.StoreTyped()) continue;
+      Notify(WhatFits(part.control.picture), window_.title(), MessageBox::Icon::Exclamation);
+      window_.Focus(part.control);
+      return false;
     }
     return true;
   }

@@ -87,6 +87,15 @@ TEST_F(WindowDialog, AcceptsNothingOnTheWayToItsOwnButtonOrOut) {
   EXPECT_THAT(form.events, ElementsAre("buscar mal"));
 }
 
+TEST_F(WindowDialog, AYearWaitsForItsMonth) {
+  std::string year, month;
+  Control& year_entry = form.Entry("?Ano", year, "s4").OnAccept([&] { form.events.push_back(year + month); });
+  form.AddLine("Período :",
+               {year_entry, form.Entry("?Mes", month, "s2"), form.Button("?Periodo", "...", nullptr)});
+  Play({Clicks("?Ano"), Types("2024\t"), Types("02\t"), Types("\t"), ClosesWindow()});
+  EXPECT_THAT(form.events, ElementsAre("202402"));
+}
+
 TEST_F(WindowDialog, AValueThatDoesNotFitKeepsTheFocus) {
   Play({Types("12345\n"), Answers("Este campo admite hasta 4"), SeesFocusOn("?Desde"),
         Types("1\t\t\t30.02.2024\t"), Answers("Escriba una fecha"), SeesFocusOn("?Fecha"),
