@@ -23,6 +23,7 @@ Fields BufferFieldsOf(std::string_view column_list) {
 Rows::Rows(const Sql& select, Fields into, Refusal refusal)
     : select_(select), into_(std::move(into)), refusal_(refusal) {
   try {
+    if (select_.empty()) throw DatabaseError("Falta la sentencia que deja la ventana de este informe", "SQL");
     cursor_ = books().Query(select_);
   } catch (const DatabaseError& error) {
     Refuse(error);

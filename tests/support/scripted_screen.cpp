@@ -52,7 +52,10 @@ Lines LinesOf(const Page& page) {
 }
 
 class ScriptedProgress : public Progress {
-  bool Show(int, const std::string&) override { return !Script().cancel_progress; }
+  bool Show(int, const std::string&) override {
+    if (Script().on_progress) Script().on_progress();
+    return !Script().cancel_progress;
+  }
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ class ScriptedScreen : public Screen {
   std::optional<int> button;  ///< Of a message; by default its last.
   bool cancel_progress = false;
   int opener_result = 33;
+  std::function<void()> on_progress;
   std::function<void(const PrintPreviewClass&)> on_preview;
 
   // What happened.

@@ -33,7 +33,11 @@ std::string OptionOf(const std::string& address, std::string_view keyword) {
   return "";
 }
 
-std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
+DatabaseError ConnectionError(std::string_view reason) {
+  constexpr const char* kConnectionFailure = "08006";
+  const std::string first_line(reason.substr(0, reason.find('\n')));
+  return {"Sin conexión con el servidor (" + first_line + ")", kConnectionFailure};
+}
 
 pg_conn* Connect(const std::string& address, const char* database) {
   const char* keywords[] = {"fallback_application_name", "dbname", "dbname", "client_encoding", nullptr};
@@ -73,14 +77,11 @@ Result Connection::Check(pg_result* answered) const {
   const char* text = PQresultErrorField(answered, PG_DIAG_MESSAGE_PRIMARY);
   const char* code = PQresultErrorField(answered, PG_DIAG_SQLSTATE);
   if (!text || !code) Fail();
+  if (IsLost()) throw ConnectionError(text);
   throw DatabaseError(text, code);
 }
 
-void Connection::Fail() const {
-  constexpr const char* kConnectionFailure = "08006";
-  throw DatabaseError("Sin conexión con el servidor (" + FirstLine(PQerrorMessage(handle())) + ")",
-                      kConnectionFailure);
-}
+void Connection::Fail() const { throw ConnectionError(PQerrorMessage(handle())); }
 
 Result Connection::Receive() {
   CancelIfInterrupted();
@@ -91,6 +92,14 @@ Result Connection::Receive() {
     if (!PQconsumeInput(handle())) break;
   }
   return {PQgetResult(handle()), PQclear};
+}
+
+Result Connection::ReceiveLast() {
+  Result last(nullptr, PQclear);
+  while (Result next = Receive()) {
+    if (!last || PQresultStatus(last.get()) != PGRES_FATAL_ERROR) last = std::move(next);
+  }
+  return last;
 }
 
 void Connection::CancelIfInterrupted() {

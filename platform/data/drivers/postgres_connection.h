@@ -32,6 +32,9 @@ class Connection {
   /// The next result of a statement that was sent, unchecked; null after the last. An interrupt cancels it.
   Result Receive();
 
+  /// Receives all that are left, and answers the one that tells how the statement ended: an error, or the last.
+  Result ReceiveLast();
+
   bool IsLost() const;
   std::string QuotedName(const std::string& name) const;
   pg_conn* handle() const { return handle_.get(); }

@@ -96,8 +96,7 @@ class StreamingCursor : public Cursor {
   // An error waits until the rows before it have been read.
   void Finish() {
     channel_->receiver = nullptr;
-    while (channel_->connection.Receive()) {
-    }
+    channel_->connection.ReceiveLast();
     try {
       channel_->connection.Check(result_.release());
     } catch (const DatabaseError&) {
@@ -184,8 +183,10 @@ class Reader : public Database {
   }
 
   Prepared PrepareOnServer(const std::string& name, const std::string& text) {
-    const Connection& connection = channel_->connection;
-    connection.Check(PQprepare(connection.handle(), name.c_str(), text.c_str(), 0, nullptr));
+    Connection& connection = channel_->connection;
+    // This is where a locked table keeps a statement waiting, so it must be open to an interrupt.
+    if (!PQsendPrepare(connection.handle(), name.c_str(), text.c_str(), 0, nullptr)) connection.Fail();
+    connection.Check(connection.ReceiveLast().release());
     const Result types = connection.Check(PQdescribePrepared(connection.handle(), name.c_str()));
     Prepared prepared{name};
     for (int at = 0; at < PQnparams(types.get()); ++at)

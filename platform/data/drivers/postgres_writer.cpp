@@ -61,7 +61,7 @@ class Writer : public Transaction {
           PQputCopyEnd(connection_.handle(), nullptr) != 1) {
         connection_.Fail();
       }
-      while (Result result = connection_.Receive()) connection_.Check(result.release());
+      connection_.Check(connection_.ReceiveLast().release());
     }
     unsent_.clear();
   }

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "platform/data/drivers/books.h"
+#include "platform/runtime/procedure.h"
+#include "platform/runtime/text.h"
+#include "tests/support/engines.h"
+#include "tests/support/printout.h"
+
+namespace talverin::test {
+namespace {
+
+using Kind = Procedure::Kind;
+using testing::StartsWith;
+
+std::map<std::string, std::string> RecipesByProcedure() {
+  std::map<std::string, std::string> shorthands, recipes;
+  for (const std::string& line : Split(FileContents(RECIPES_FILE), '\n')) {
+    Lines words = Split(line, ' ');
+    if (words.empty() || words[0] == "#") continue;
+    if (words.size() > 1 && words[1] == "=") {
+      shorthands[words[0]] = line.substr(line.find('=') + 1);
+      continue;
+    }
+    const std::string procedure = *std::prev(std::find_if_not(words.begin(), words.end(), FindProcedure));
+    for (std::string& word : words) word = shorthands.contains(word) ? shorthands[word] : word;
+    recipes[procedure] = Join(words, " ");
+  }
+  return recipes;
+}
+
+bool Prints(const Procedure& procedure) {
+  return procedure.kind == Kind::Window || procedure.kind == Kind::Report;
+}
+
+// The library's own list says what there is to run, so that none can be forgotten.
+void ForEachProcedure(const std::function<void(const Procedure&, const std::string& command)>& check) {
+  const std::map<std::string, std::string> recipes = RecipesByProcedure();
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index; (index = next++) < Procedures().size();) {
+      const Procedure& procedure = *Procedures()[index];
+      SCOPED_TRACE(procedure.name);
+      if (!recipes.contains(procedure.name)) {
+        ADD_FAILURE() << "recipes.txt has no line for it";
+      } else {
+        check(procedure, "talverin run " + recipes.at(procedure.name) + " --company 01");
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (unsigned count = 0; count <= std::thread::hardware_concurrency() / 2; ++count)
+    workers.emplace_back(work);
+}
+
+struct EngineBooks {
+  explicit EngineBooks(Engine engine) : address(NewAddress(engine, home)) {
+    EXPECT_EQ(Shell("talverin demo --movements 800 --db " + address, home).errors, "");
+    user = OpenBooks(address)->User();
+  }
+
+  // The two engines know the user by different names.
+  std::vector<Lines> Pages(const std::string& command) const {
+    const Folder folder;
+    const Outcome outcome = Shell(command + " --db " + address + " --output x.txt", folder);
+    EXPECT_EQ(outcome.status, 0) << address << ": " << Left(outcome.errors, 500);
+    std::vector<Lines> pages = Printout(FileContents(folder / "x.txt")).pages;
+    for (Lines& page : pages) {
+      for (std::string& line : page) line = Replace(line + "|", Left(user, 12) + "|", "");
+    }
+    return pages;
+  }
+
+  Folder home;
+  std::string address, user;
+};
+
+TEST(EveryProcedure, IsListedOnce) {
+  std::map<Kind, int> counts;
+  for (const Procedure* procedure : Procedures()) ++counts[procedure->kind];
+  EXPECT_EQ(counts[Kind::Window] + counts[Kind::Dialog], 37);
+  EXPECT_EQ(counts[Kind::Report], 40);
+  EXPECT_EQ(counts[Kind::Routine], 8 + 3) << "the break builders, CHGTBL, start and stop";
+
+  std::set<std::string> names;
+  for (const std::string& line : Split(Shell("talverin list", Folder()).out, '\n'))
+    names.insert(Split(line, ' ')[0]);
+  EXPECT_EQ(names.size(), Procedures().size());
+}
+
+TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
+  constexpr std::size_t kLinesOfABlankPage = 7;
+  const EngineBooks file(Engine::SQLite), server(Engine::PostgreSQL);
+
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    const std::vector<Lines> pages = file.Pages(command), from_server = server.Pages(command);
+    ASSERT_EQ(pages.empty(), !Prints(procedure));
+    ASSERT_EQ(pages.size(), from_server.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) ASSERT_EQ(pages[page], from_server[page]);
+    EXPECT_TRUE(pages.empty() || pages.front().size() > kLinesOfABlankPage + 1);
+  });
+}
+
+TEST(EveryProcedure, ThatIsAReportHasItsTextLineItsFrameLineAndAPdf) {
+  const EngineBooks books(Engine::SQLite);
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    if (procedure.kind != Kind::Report) return;
+    const Folder folder;
+    const std::string run = command + " --db " + books.address;
+    const Outcome outcome =
+        Shell(run + " --destination Archivo --output x && " + run + " --destination MetaFile --output x && " +
+                  run + " --output x.pdf && pdftotext -l 1 x.pdf -",
+              folder);
+    ASSERT_EQ(outcome.status, 0) << Left(outcome.errors, 500);
+    EXPECT_THAT(outcome.out, testing::HasSubstr("Sistema - Talverin"));
+    EXPECT_THAT(FileContents(folder / "x.syt"), testing::EndsWith(",\n"));
+    EXPECT_THAT(FileContents(folder / "x.wsy"),
+                testing::AllOf(StartsWith("#REPORT,AT("), testing::HasSubstr(")\nx001.wmf\n")));
+  });
+}
+
+}  // namespace
+}  // namespace talverin::test

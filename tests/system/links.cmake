@@ -1,0 +1,2 @@
+set(runner ${with_server})
+target_compile_definitions(system_tests PRIVATE RECIPES_FILE="${CMAKE_CURRENT_LIST_DIR}/recipes.txt")

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "platform/data/drivers/books.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/text.h"
+#include "platform/services/rights.h"
+#include "reports/balances/procedures.h"
+#include "tests/support/engines.h"
+#include "tests/support/scripted_screen.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kDetailedBalance =
+    "talverin run Vorb2:RptSACP --company 01 --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=4 ";
+
+class Reliability : public testing::TestWithParam<Engine> {
+ protected:
+  Reliability() {
+    EXPECT_EQ(Shell("talverin demo --movements 300 --db " + address, home).errors, "");
+    Shell("mkdir tmp; echo anterior | tee x.txt x.pdf x.syt x.wsy x001.wmf", output);
+  }
+
+  // The report, started in the background with its temporary files where they can be seen.
+  std::string Started(const std::string& words) const {
+    return "TMPDIR=$PWD/tmp " + kDetailedBalance + "--db " + address + " " + words + " & report=$!\n";
+  }
+
+  void ExpectNothingTouched() const {
+    EXPECT_EQ(Shell("LC_ALL=C ls -A . tmp | xargs; cat x* | uniq", output).out,
+              ".: tmp x.pdf x.syt x.txt x.wsy x001.wmf tmp:\nanterior\n");
+  }
+
+  Folder home, output;
+  std::string address = NewAddress(GetParam(), home);
+};
+
+TEST_P(Reliability, AReportKeepsToOneMomentBlocksNobodyAndLetsGoBeforeItsPreview) {
+  const std::string sql = GetParam() == Engine::SQLite ? "sqlite3 " + address : "psql -qAt " + address + " -c";
+  const auto elsewhere = [&](const std::string& statement) {
+    return Shell("timeout 20 " + sql + " \"" + statement + "\"", home);
+  };
+  const Books scripted_books;
+  ScriptedScreen screen(scripted_books);
+  const std::unique_ptr<Database> database = OpenBooks(address);
+  UseBooks(database.get());
+  SignIn();
+  glo.ANO = "2024";
+  glo.MES = "02";
+  glo.NVL = 4;
+  screen.device = {.destination = "Impresora"};
+  Vorb2_RptSACP();
+  const std::vector<Lines> undisturbed = screen.pages;
+
+  int postings = 0;
+  screen.on_progress = [&] {
+    if (postings++ > 0) return;
+    EXPECT_EQ(elsewhere("UPDATE SAC SET DEBITOS = DEBITOS + 1; UPDATE MCH SET VALOR = VALOR + 1").status, 0);
+  };
+  screen.on_preview = [&](const PrintPreviewClass&) {
+    const char* snapshots_held =
+        GetParam() == Engine::SQLite
+            ? "PRAGMA wal_checkpoint(TRUNCATE)"
+            : "SELECT COUNT(*) FROM pg_stat_activity WHERE state = 'idle in transaction'";
+    EXPECT_THAT(elsewhere(snapshots_held).out, testing::StartsWith("0"));
+  };
+  const auto figures = [](const std::vector<Lines>& pages) { return pages.back()[pages.back().size() - 2]; };
+  Vorb2_RptSACP();
+  EXPECT_GT(postings, 0);
+  EXPECT_THAT(figures(undisturbed), testing::StartsWith("TOTALES"));
+  EXPECT_EQ(figures(screen.pages), figures(undisturbed));
+
+  Vorb2_RptSACP();
+  EXPECT_NE(figures(screen.pages), figures(undisturbed));
+}
+
+TEST_P(Reliability, AnInterruptEndsInOrder) {
+  // The text file is begun before the first row is read, and these many rows keep the report busy after it.
+  Change(address,
+         {"INSERT INTO SAC (COMPANIA,ANO,MES,CUENTA) WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL SELECT N + 1"
+          " FROM T WHERE N < 50000) SELECT '01','2024','02','1' FROM T"});
+  const Outcome outcome =
+      Shell(Started("--destination Archivo --output x") +
+                "until ls .talverin-* >/dev/null 2>&1 || ! kill -0 $report; do sleep 0.01; done\n"
+                "kill -TERM $report; wait $report",
+            output);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "Interrumpido: el trabajo no se completó\n");
+  ExpectNothingTouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Reliability, kBothEngines, EngineName);
+
+class Server : public Reliability {
+ protected:
+  // A lock on the movements holds the report at its first line, and the given command then acts on it.
+  Outcome RunUntilBlockedAnd(const std::string& command) {
+    const std::unique_ptr<Transaction> locker = BeginTransactionOn(address);
+    locker->Execute(Sql("LOCK TABLE MCH"));
+    return Shell("blocked() { psql -At " + address +
+                     " -c \"SELECT $1 FROM pg_stat_activity WHERE wait_event_type = 'Lock'\" | grep -q .; }\n" +
+                     Started("--output x.txt") +
+                     "until blocked pid || ! kill -0 $report; do sleep 0.05; done\n" + command +
+                     "; wait $report",
+                 output);
+  }
+};
+
+TEST_P(Server, LostInMidReportEndsItWithOneMessage) {
+  const Outcome outcome = RunUntilBlockedAnd("blocked 'pg_terminate_backend(pid)'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(Split(outcome.errors, '\n'), ElementsAre(HasSubstr("Sin conexión con el servidor")));
+  ExpectNothingTouched();
+}
+
+TEST_P(Server, ThatKeepsUsWaitingCanBeInterrupted) {
+  const Outcome outcome = RunUntilBlockedAnd("kill -INT $report");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("Interrumpido"));
+  ExpectNothingTouched();
+}
+
+TEST_P(Server, NeverHasItsPasswordShown) {
+  for (const std::string wrong :
+       {"postgresql://ana:Secreto@localhost/libros", "postgresql://ana:x@Secreto@localhost/libros",
+        "postgresql://ana:Secreto/x@localhost", "postgresql:///libros?password=Secreto&nada"}) {
+    const Outcome outcome = Shell(kDetailedBalance + "--output x.txt --db '" + wrong + "'", output);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("Secreto")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Server, testing::Values(Engine::PostgreSQL), EngineName);
+
+class FullDisk : public Reliability {};
+
+// Many copies make the output larger than the spool, so that the limit is met in one and then in the other.
+TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
+  for (const std::string file : {"x.txt", "x.pdf"}) {
+    std::set<bool> in_output;
+    for (int blocks = 2; blocks <= 512; blocks *= 2) {
+      const Outcome outcome = Shell("ulimit -f " + std::to_string(blocks) + "\n" +
+                                        Started("--set QEV:NCOPIAS=40 --output " + file) + "wait $report",
+                                    output);
+      EXPECT_EQ(outcome.status, 1) << blocks;
+      EXPECT_THAT(outcome.errors, HasSubstr("supera el tamaño permitido"));
+      in_output.insert(outcome.errors.find(file) != std::string::npos);
+      ExpectNothingTouched();
+    }
+    EXPECT_THAT(in_output, ElementsAre(false, true));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Values(Engine::SQLite), EngineName);
+
+}  // namespace
+}  // namespace talverin::test
