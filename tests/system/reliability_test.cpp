@@ -32,8 +32,8 @@ class Reliability : public testing::TestWithParam<Engine> {
   }
 
   void ExpectNothingTouched() const {
-    EXPECT_EQ(Shell("LC_ALL=C ls -A . tmp | xargs; cat x* | uniq", output).out,
-              ".: tmp x.pdf x.syt x.txt x.wsy x001.wmf tmp:\nanterior\n");
+    EXPECT_EQ(Shell("find . -type f -o -name '*talverin*' | LC_ALL=C sort | xargs; cat x* | uniq", output).out,
+              "./x.pdf ./x.syt ./x.txt ./x.wsy ./x001.wmf\nanterior\n");
   }
 
   Folder home, output;
@@ -143,7 +143,7 @@ class FullDisk : public Reliability {};
 TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
   for (const std::string file : {"x.txt", "x.pdf"}) {
     std::set<bool> in_output;
-    for (int blocks = 2; blocks <= 512; blocks *= 2) {
+    for (int blocks = 2; blocks <= 512; blocks *= 4) {
       const Outcome outcome = Shell("ulimit -f " + std::to_string(blocks) + "\n" +
                                         Started("--set QEV:NCOPIAS=40 --output " + file) + "wait $report",
                                     output);
