@@ -125,6 +125,7 @@ TEST_F(Catalogues, PeriodRangeCrossesTheYearEndInTheUsersCompanyAlone) {
               ElementsAre(StartsWith("2023|12|"), "2024|01|Enero|01.01.2024|31.01.2024|0.00|Abierto|Ajustado",
                           "TOTALES DE REGISTROS >>>|2"));
   EXPECT_EQ(books.TextFile("Vorb2:WinRptCPC").size(), 5u);
+  EXPECT_EQ(books.TextFile("Vorb2:RptCPC").size(), 5u);
 }
 
 TEST_F(Catalogues, CityGroupsFollowThePrioritiesAndEachMayEndItsPage) {

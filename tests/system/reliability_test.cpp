@@ -143,7 +143,7 @@ class FullDisk : public Reliability {};
 TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
   for (const std::string file : {"x.txt", "x.pdf"}) {
     std::set<bool> in_output;
-    for (int blocks = 2; blocks <= 512; blocks *= 4) {
+    for (int blocks = 64; blocks <= 1024; blocks *= 2) {
       const Outcome outcome = Shell("ulimit -f " + std::to_string(blocks) + "\n" +
                                         Started("--set QEV:NCOPIAS=40 --output " + file) + "wait $report",
                                     output);

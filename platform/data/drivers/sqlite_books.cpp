@@ -144,7 +144,8 @@ std::unique_ptr<Database> OpenBooks(const std::string& file) {
   try {
     return std::make_unique<Reader>(file);
   } catch (const DatabaseError& error) {
-    throw Failure(refusal + ": el archivo está dañado o no es de Talverin (" + error.what() + ")");
+    throw Failure(refusal + ": el archivo está dañado, no es de Talverin o no se puede leer (" + error.what() +
+                  ")");
   }
 }
 
