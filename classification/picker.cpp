@@ -52,6 +52,11 @@ std::string ClassificationPicker::QueueRows::Text(int row, int column) {
   return Columns().at(column).picture.Format(values[column]);
 }
 
+void ClassificationPicker::Run() {
+  ParameterWindow::Run();
+  if (continued_) GLOBALRESPONSE = Response::Completed;
+}
+
 void ClassificationPicker::AddPageBreakBox() {
   AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO)
               .Tip("Salto de Pagina por Rompimiento"));
@@ -64,7 +69,10 @@ void ClassificationPicker::AddClassificationList(void (*row_editor)(), Picture l
   Control& edit = AddButton(Button("?Button2", "Indicar Clasificacion", edit_row).Icon("autorizac.ico"));
   AddLine(List("?GLO:QCL", rows_).OnAccept([this, &edit] { Accept(edit); }));
   AddReportButton("?Button3", "Continuar con Informe", [this] { TakeContinue(); });
-  AddCloseButton("?Cancel", "Cancelar", "cancelar.ico");
+  AddCloseButton("?Cancel", "Cancelar", "cancelar.ico").OnAccept([this] {
+    continued_ = false;
+    Close();
+  });
   Secure({"?Button2", "?Button3", "?Cancel"});
 }
 
@@ -89,6 +97,7 @@ void ClassificationPicker::TakeContinue() {
   glo.FILTRADO.clear();
   glo.ORDEN.clear();
   Continue();
+  continued_ = true;
 }
 
 void LoadDimensions(std::initializer_list<const char*> names,

@@ -13,6 +13,10 @@ class ClassificationPicker : public ParameterWindow {
  public:
   using ParameterWindow::ParameterWindow;
 
+  /// A picker that stays open after "Continuar con Informe" still answers completed, unless "Cancelar" closes
+  /// it.
+  void Run();
+
  protected:
   /// The box on GLO:SALTO, for a picker that is also its report's window.
   void AddPageBreakBox();
@@ -40,6 +44,7 @@ class ClassificationPicker : public ParameterWindow {
   void TakeContinue();
 
   QueueRows rows_;
+  bool continued_ = false;
 };
 
 /// Adds a row for each of the named dimensions that the books use; "Tercero" is always in use.

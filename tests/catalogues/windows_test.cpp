@@ -58,6 +58,16 @@ TEST_F(CatalogueWindows, EachRunBuildsItsFilterAnewInOrderOfPriority) {
                               ExpectReport("Vorb2:RptCIU"), ExpectHandedOver("CIU:CIUDAD", "")});
 }
 
+TEST_F(CatalogueWindows, ARunLeavesTheAnswerCompletedUnlessTheWindowIsThenCancelled) {
+  const Step warning = ExpectMessage("No Indico Clasificacion"), report = ExpectReport("Vorb2:RptCIU");
+  user.Play(Vorb2_winclaCIU, {Continue(), warning, report, CloseWindow()});
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
+  user.Play(Vorb2_winclaCIU, {Continue(), warning, report, Press("?Cancel")});
+  EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
+  user.Play(Vorb2_winclaCIU, {CloseWindow()});
+  EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
+}
+
 TEST_F(CatalogueWindows, AccountOptionsStartAfreshButThePageBreakStays) {
   user.Play(Vorb2_winclaCUE, {ExpectVisible("?GLO:DETALLE_IN", false), Type("?GLO:TIP_INF", "Detallado"),
                               Type("?GLO:DETALLE_IN", "1"), Type("?GLO:SALTO", "1")});

@@ -107,6 +107,7 @@ TEST_F(BalanceCatalogue, WindowLeavesItsStatementItsRowsAndTheCompanysLatestPeri
                                 "ORDER BY SAC.COMPANIA,SAC.IDTERCERO,SAC.CUENTA,SAC.ANO,SAC.MES");
   EXPECT_EQ(glo.ANO + glo.MES, "202403");
   EXPECT_EQ(glo.QCL.Chosen().size(), 2u);
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
 }
 
 }  // namespace
