@@ -8,12 +8,11 @@ namespace {
 Sql BuildMovementQuery(const std::string& row_left_out) {
   // CROSS JOIN keeps SQLite from starting with the movements, which would search the balances for every line.
   Sql select(
-      "SELECT "
-      "SAC.ROWID,MCH.COMPROBANTE,MCH.FECHACTABLE,MCH.DOCUMENTO,MCP.DOCUMENTO,MCH.REFERENCIA1,MCH.N_CHEQUE,"
-      "MCH.DETALLE,MCH.VALOR,MCH.TIPO FROM SAC CROSS JOIN MCH"
+      "SELECT SAC.ROWID,MCH.ROWID,MCH.COMPROBANTE,MCH.FECHACTABLE,MCH.DOCUMENTO,MCP.DOCUMENTO,"
+      "MCH.REFERENCIA1,MCH.N_CHEQUE,MCH.DETALLE,MCH.VALOR,MCH.TIPO FROM SAC CROSS JOIN MCH"
       " LEFT JOIN MCP ON MCP.COMPANIA = MCH.COMPANIA AND MCP.MCPCNS = MCH.MCPCNS WHERE ?"
-      " AND MCH.COMPANIA = SAC.COMPANIA AND MCH.CUENTA = SAC.CUENTA AND MCH.ANO = SAC.ANO AND MCH.MES = "
-      "SAC.MES",
+      " AND MCH.COMPANIA = SAC.COMPANIA AND MCH.CUENTA = SAC.CUENTA"
+      " AND MCH.ANO = SAC.ANO AND MCH.MES = SAC.MES",
       AppendRowClassification(AccountInHand(), sac));
   for (const Dimension& dimension : Dimensions()) {
     const Sql column = Sql::Trusted(dimension.column);
@@ -27,7 +26,7 @@ Sql BuildMovementQuery(const std::string& row_left_out) {
 
 AccountMovements::AccountMovements(const std::string& row_left_out)
     : lines_(Select(BuildMovementQuery(row_left_out),
-                    {row_of_line_, mch.COMPROBANTE, mch.FECHACTABLE, mch.DOCUMENTO, mcp.DOCUMENTO,
+                    {row_of_line_, line_, mch.COMPROBANTE, mch.FECHACTABLE, mch.DOCUMENTO, mcp.DOCUMENTO,
                      mch.REFERENCIA1, mch.N_CHEQUE, mch.DETALLE, mch.VALOR, mch.TIPO},
                     kStopWithError)) {}
 
@@ -35,6 +34,10 @@ bool AccountMovements::Next(const std::string& row) {
   if (!has_line_) has_line_ = lines_.Next();
   if (!has_line_ || row_of_line_ != row) return false;
   has_line_ = false;
+  if (row_in_hand_ != row) {
+    row_in_hand_ = row;
+    repeated_ = !first_lines_.insert(line_).second;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/data/select.h"
@@ -18,8 +19,14 @@ class AccountMovements {
   /// end, in the order of the third parties and then of the rows themselves.
   bool Next(const std::string& row);
 
+  /// Whether that line came already, with an earlier row that agrees with its own in every dimension.
+  bool IsRepeated() const { return repeated_; }
+
  private:
-  std::string row_of_line_;
+  std::string row_of_line_, line_;
+  std::string row_in_hand_;
+  std::set<std::string> first_lines_;  ///< Rows share all their lines or none, so the first one tells.
+  bool repeated_ = false;
   bool has_line_ = false;
   Rows lines_;
 };

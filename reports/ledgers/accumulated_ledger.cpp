@@ -10,6 +10,7 @@
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
+#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {
@@ -82,13 +83,14 @@ bool AccumulatedLedger::SumAccountPeriod() {
 void AccumulatedLedger::PrintAccountRows() {
   const Dimension* dimension = ReadAccountClassification(sac.CUENTA);
   std::optional<std::string> group_code;
+  TwinRows twins;
   for (const SAC& row : Select<SAC>(BuildAccountRowsQuery(sac.CUENTA, UpperCaseRanges(), dimension))) {
     loc.line = BalanceOf(row);
     if (dimension && group_code != row.*dimension->balance) {
       group_code = row.*dimension->balance;
       PrintClassificationGroup(*dimension);
     }
-    if (detailed_) PrintAccountMovements();
+    if (detailed_ && !twins.Repeats(row)) PrintAccountMovements();
     loc.account_total += loc.line;
   }
   loc.DETALLE.clear();

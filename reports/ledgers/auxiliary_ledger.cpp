@@ -48,8 +48,8 @@ void AuxiliaryLedger::RunAuxiliaryLedger() {
 Rows AuxiliaryLedger::OpenBalanceRows(const Sql& rows, const Sql& order) {
   ExpectRows(Count(Sql("SELECT COUNT(*) ?", rows)));
   Sql columns(
-      "SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.IDTERCERO,SAC.SALDOINICIAL,SAC.DEBITOS,SAC."
-      "CREDITOS");
+      "SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.IDTERCERO,"
+      "SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
   Fields into{row_id_,       sac.COMPANIA,     sac.ANO,     sac.MES,     sac.CUENTA,
               sac.IDTERCERO, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
   for (const Dimension* dimension : ChosenDimensions()) {
@@ -118,19 +118,24 @@ std::string AuxiliaryLedger::ThirdPartyLabel() const {
 bool AuxiliaryLedger::ListsMovements() const { return Clip(glo.TPINFORME) == "D"; }
 
 void AuxiliaryLedger::PrintAccountMovements() {
+  bool has_movements = false;
   for (OpenMovements(); NextMovement();) {
+    has_movements = true;
     if (account_with_movements_ != sac.CUENTA) Print(movement_heading_);
     account_with_movements_ = sac.CUENTA;
     TakeMovement();
     TakeThirdParty();
     loc.movement = SidesOf(mch);
     ShowItem(mch.DETALLE);
-    if (loc.movement.RoundsToZero() && !glo.IMPRIMECEROS) continue;
+    if (IsMovementRepeated() || (loc.movement.RoundsToZero() && !glo.IMPRIMECEROS)) continue;
     Print(movement_line_);
     export_.AddExportRow(kMovementLine);
   }
-  // A row without movements still has its third party's line.
-  TakeThirdParty();
+  if (!has_movements) TakeRowWithoutMovements();
+}
+
+void AuxiliaryLedger::TakeRowWithoutMovements() {
+  if (!IsBlank(sac.IDTERCERO)) TakeThirdParty();
 }
 
 void AuxiliaryLedger::OpenMovements() {

@@ -56,10 +56,14 @@ class AuxiliaryLedger : public ReportProcedure {
   virtual std::string ThirdPartyLabel() const;
   virtual void OpenMovements();
   virtual bool NextMovement() { return movements_->Next(row_id_); }
+  virtual bool IsMovementRepeated() const { return movements_->IsRepeated(); }
   virtual void TakeMovement() {}
+  virtual void TakeRowWithoutMovements();
   virtual void StartThirdParty();
   virtual Balance SumThirdParty();
   virtual void PrintGrandTotal();
+
+  void TakeThirdParty();
 
   /// The periods must be the same for the whole run.
   Balance GroupTotalOver(const Sql& periods);
@@ -88,7 +92,6 @@ class AuxiliaryLedger : public ReportProcedure {
   void TakeClassification();
   bool StartAccountPeriod();
   void PrintAccountMovements();
-  void TakeThirdParty();
 
   RangeSum posting_rows_;
   std::optional<GroupTotals> group_totals_;

@@ -28,9 +28,10 @@ Row BalanceCaptions(std::vector<Cell> labels, const char* debits_caption) {
                 Caption("Créditos", kCredits).Right(), Caption("Saldo Final", kClosing).Right()});
 }
 
+// ROMPTO skips blank values, so it is the same for an area and a department that have the same code.
 Break ClassificationBreak(ClassificationHeading& group) {
   return {
-      .key = group.ROMPTO,
+      .key = group.CLASIFICACION,
       .heading = {
           Row{Label(group.CLASIFICACION, "s254", {0, kPortraitWidth}).Size(9)}.Bold().Italic().SpaceAbove(90)}};
 }

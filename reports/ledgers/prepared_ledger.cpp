@@ -9,6 +9,7 @@
 #include "platform/runtime/text.h"
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
+#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {
@@ -110,7 +111,7 @@ class PreparedLedger : public ReportProcedure {
       Read(pro, {row.IDTERCERO});
       loc.SALDO = BalanceOf(row).Closing();
       Print(balance_line_);
-      if (Clip(glo.TPINFORME) == "D") PrintAccountMovements();
+      if (Clip(glo.TPINFORME) == "D" && !twins_.Repeats(row)) PrintAccountMovements();
     }
   }
 
@@ -125,6 +126,7 @@ class PreparedLedger : public ReportProcedure {
   }
 
   Values loc;
+  TwinRows twins_;
 
   Band balance_line_{Row{Label(pro.IDTERCERO, "s20", kThirdParty),
                          Label(pro.RAZONSOCIAL, "s60", kThirdPartyName),

@@ -6,6 +6,7 @@
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/period_ledger.h"
 #include "reports/ledgers/procedures.h"
+#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {
@@ -95,9 +96,12 @@ class TracedLedger : public PeriodLedger {
   void OpenMovements() override {
     ShowInMessage(MovementStatement());
     lines_ = Select<MCH>(MovementStatement(), kStopWithError);
+    repeated_ = twins_.Repeats(sac);
   }
 
   bool NextMovement() override { return lines_->Next(); }
+  bool IsMovementRepeated() const override { return repeated_; }
+  void TakeRowWithoutMovements() override { TakeThirdParty(); }
 
   void TakeMovement() override {
     Notify("LOC:IDTERCERO = " + third_party_in_hand_ + " SAC:IDTERCERO = " + sac.IDTERCERO +
@@ -165,6 +169,8 @@ class TracedLedger : public PeriodLedger {
 
   Sql count_;
   std::optional<Rows> lines_;
+  TwinRows twins_;
+  bool repeated_ = false;
   std::string account_summed_, account_exported_;
 };
 

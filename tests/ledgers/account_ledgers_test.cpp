@@ -69,6 +69,11 @@ TEST_F(ThirdPartyLedger, ClassifiedHasALineForEachThirdPartyAndEachMovementOnce)
                           "Total General :|900.10|900.10"));
 }
 
+TEST_F(ThirdPartyLedger, SumsTheRowsThatItListsWhenCodesAreInLowerCase) {
+  books.Execute("UPDATE SAC SET CCOSTO = 'a' WHERE CCOSTO = 'A'");
+  EXPECT_THAT(Body(kByThirdParty + " --classify Ccosto=a..a"), Contains("T1|Niño|150.00|900.10|0.00|1,050.10"));
+}
+
 TEST_F(ThirdPartyLedger, AnAccountTakesItsClassificationHeadingToItsNewPage) {
   const ReportRun run =
       books.Run(kByThirdParty + kCustomers + " --classify Ccosto=A..B --set GLO:SALTORPMTO=1");

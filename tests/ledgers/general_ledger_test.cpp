@@ -71,6 +71,18 @@ TEST_F(GeneralLedger, AnAccountThatSumsToZeroLeavesOutItsFirstRowAlone) {
                           HasSubstr("Obra")));
 }
 
+TEST_F(GeneralLedger, TheSameCodeInTwoDimensionsHeadsTwoGroups) {
+  books.Execute("UPDATE SAC SET CCOSTO = '', UBICACION = 'A' WHERE IDTERCERO = '800'");
+  const Lines lines = Ledger(kCustomers + " --classify Ccosto=..Z --classify Ubicacion=..Z");
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("Ubicacion : A")));
+  EXPECT_THAT(lines, testing::Contains("Ccosto : A|Norte").Times(2));
+}
+
+TEST_F(GeneralLedger, ARowWithNeitherThirdPartyNorMovementsDoesNotEndTheLastThirdParty) {
+  books.Execute("UPDATE SAC SET IDTERCERO = '' WHERE IDTERCERO = '800'");
+  EXPECT_THAT(Ledger(kDetailed + kCustomers), testing::Contains(HasSubstr("* T1")).Times(1));
+}
+
 TEST_F(GeneralLedger, TextFileHoldsTheLastValues) {
   EXPECT_THAT(
       ShortTextFile(books, kGeneral + kCustomers + kDetailed + " --classify Ccosto=A..B"),
