@@ -29,8 +29,8 @@ MovementsQuery BuildMovementsQuery() {
       glo.CIAUSR, glo.CIAUSR,
       PeriodRangeCondition("MCH", glo.ANO_INCIAL + glo.MES_INICIAL, glo.ANO_FINAL + glo.MES_FINAL));
   Sql columns(
-      "MCH.CUENTA,MCH.DETALLE,MCH.FECHACTABLE,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1,MCH.TIPO,MCH."
-      "VALOR");
+      "MCH.CUENTA,MCH.DETALLE,MCH.FECHACTABLE,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1,"
+      "MCH.TIPO,MCH.VALOR");
   Sql order("MCH.COMPANIA,MCH.ANO,MCH.MES");
   for (const QCL& row : glo.CLASIFICADO ? glo.QCL.Chosen() : std::span<const QCL>()) {
     // Here the bounds keep their letter case.

@@ -33,7 +33,7 @@ Sql PostingsOfItem() {
       "SELECT MCH.ANO,MCH.MES,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.CUENTA,MCH.VALOR,MCH.TIPO,MCH.CNSTABLA FROM MCH"
       " WHERE MCH.COMPANIA = ? AND MCH.REFERENCIA1 = ? AND MCH.TABLA = 'DFR' AND MCH.MCPCNS = ?",
       glo.CIAUSR, dfr.N_FACTURA, dfr.MCPCNS);
-  if (glo.PORDCTO) lines.Append("?", DocumentRangeCondition(glo.NRODOCTO, glo.HASTA));
+  if (glo.PORDCTO) lines.Append("?", DocumentRange(glo.NRODOCTO, glo.HASTA).OfLines());
   return lines;
 }
 

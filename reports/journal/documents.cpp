@@ -8,13 +8,38 @@
 #include "platform/runtime/text.h"
 
 namespace talverin {
+namespace {
 
-std::string StoredDocument(std::string_view typed) {
-  return Picture("n06").Format(std::to_string(ToNumber(typed)));
+constexpr long long kLastOfSixDigits = 999'999;
+
+// As texts "1000000" comes before "999999", so the number of digits decides first.
+Sql CompareAsNumbers(const Sql& column, const Sql& sign, const std::string& bound) {
+  const int digits = Length(bound);
+  return Sql("(LEN(?) ? ? OR (LEN(?) = ? AND ? ?= ?))", column, sign, digits, column, digits, column, sign,
+             bound);
 }
 
-Sql DocumentRangeCondition(std::string_view first, std::string_view last) {
-  return Sql(" AND MCH.DOCUMENTO >= ? AND MCH.DOCUMENTO <= ?", StoredDocument(first), StoredDocument(last));
+}  // namespace
+
+DocumentRange::DocumentRange(std::string_view first, std::string_view last)
+    : first_(Picture("n06").Format(std::to_string(ToNumber(first)))),
+      last_(Picture("n06").Format(std::to_string(ToNumber(last)))) {}
+
+Sql DocumentRange::OfLines() const {
+  if (IsWide()) return AsNumbers(Sql("MCH.DOCUMENTO"));
+  return Sql(" AND MCH.DOCUMENTO >= ? AND MCH.DOCUMENTO <= ?", first_, last_);
+}
+
+Sql DocumentRange::OfHeaders() const {
+  if (IsWide()) return AsNumbers(Sql("MCP.DOCUMENTO"));
+  return Sql(" AND MCP.DOCUMENTO >= ? AND  MCP.DOCUMENTO <= ?", first_, last_);
+}
+
+bool DocumentRange::IsWide() const { return std::max(ToNumber(first_), ToNumber(last_)) > kLastOfSixDigits; }
+
+Sql DocumentRange::AsNumbers(const Sql& column) const {
+  return Sql(" AND ? AND ?", CompareAsNumbers(column, Sql(">"), first_),
+             CompareAsNumbers(column, Sql("<"), last_));
 }
 
 int ConsecutiveOf(std::string_view typed) {

@@ -8,10 +8,21 @@
 /// Document numbers: users type them as numbers, and the books keep them as texts of six digits.
 namespace talverin {
 
-/// "12" is "000012".
-std::string StoredDocument(std::string_view typed);
-/// " AND MCH.DOCUMENTO >= ... AND MCH.DOCUMENTO <= ...", for bounds as they were typed.
-Sql DocumentRangeCondition(std::string_view first, std::string_view last);
+/// Two bounds as they were typed: "12" stands for "000012".
+class DocumentRange {
+ public:
+  DocumentRange(std::string_view first, std::string_view last);
+
+  /// " AND " and the condition on MCH.DOCUMENTO, or on MCP.DOCUMENTO.
+  Sql OfLines() const;
+  Sql OfHeaders() const;
+
+ private:
+  bool IsWide() const;
+  Sql AsNumbers(const Sql& column) const;
+
+  std::string first_, last_;
+};
 
 /// The number typed, within what a consecutive can hold.
 int ConsecutiveOf(std::string_view typed);

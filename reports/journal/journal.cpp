@@ -96,8 +96,8 @@ class Journal : public ReportProcedure {
   void PrintJournalRow() {
     ReadAccount(sac.CUENTA);
     loc.NOMCUENTA = Left(cue.NOMCUENTA, 45);
-    Print(account_line_);
-    if (!IsPostingAccount(cue)) return;
+    if (!IsPostingAccount(cue)) return Print(account_line_);
+    Print(posting_account_line_);
 
     QCB.clear();
     const Sql movements("SELECT MCH.MCPCNS,MCH.COMPROBANTE,MCH.TIPO,MCH.VALOR ??",
@@ -137,6 +137,8 @@ class Journal : public ReportProcedure {
   Band account_line_{WithAmounts({Show(sac.CUENTA, "s16", kAccount), Show(loc.NOMCUENTA, "s60", kName)},
                                  sac.DEBITOS, sac.CREDITOS, kAmount)
                          .Bold()};
+  // As a heading, it stays on the page of its first movement.
+  Band posting_account_line_ = Band(account_line_).Heading();
   Band movement_line_{
       WithAmounts({Show(mch.COMPROBANTE, "s20", kVoucher), Show(mcp.DOCUMENTO, "s20", kDocument),
                    Show(mcp.REFERENCIA1, "s20", kReference)},

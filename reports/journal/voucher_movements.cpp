@@ -31,12 +31,11 @@ const Listed kByDocument{
 // "FROM ... WHERE ...", for the lines and for their count.
 Sql BuildVoucherMovementQuery(const DTO& dto) {
   Sql rows(
-      "FROM MCH,CBT WHERE MCH.COMPANIA = CBT.COMPANIA AND MCH.COMPROBANTE = CBT.COMPROBANTE AND MCH.COMPANIA = "
-      "?"
-      " AND MCH.ANO = ? AND MCH.MES = ? AND MCH.COMPROBANTE >= ? AND MCH.COMPROBANTE <= ?"
+      "FROM MCH,CBT WHERE MCH.COMPANIA = CBT.COMPANIA AND MCH.COMPROBANTE = CBT.COMPROBANTE"
+      " AND MCH.COMPANIA = ? AND MCH.ANO = ? AND MCH.MES = ? AND MCH.COMPROBANTE >= ? AND MCH.COMPROBANTE <= ?"
       " AND MCH.FECHACTABLE >= ? AND MCH.FECHACTABLE <= ?",
       glo.CIAUSR, glo.ANO, glo.MES, glo.DESDE, glo.HASTA, glo.FECHA_I, glo.FECHA_F);
-  if (dto.PORDOCTO) rows.Append("?", DocumentRangeCondition(dto.DOCTO_D, dto.DOCTO_H));
+  if (dto.PORDOCTO) rows.Append("?", DocumentRange(dto.DOCTO_D, dto.DOCTO_H).OfLines());
   return rows;
 }
 

@@ -25,10 +25,7 @@ void BuildVoucherHeaderQuery(const DTO& dto) {
       Sql("SELECT * FROM MCP WHERE MCP.COMPANIA = ? AND MCP.ANO >= ? AND MCP.MES >= ? AND MCP.COMPROBANTE >= ?"
           " AND MCP.COMPROBANTE <= ? AND MCP.FECHACTABLE >= ? AND MCP.FECHACTABLE <= ?",
           glo.CIAUSR, glo.ANO, glo.MES, glo.DESDE, glo.HASTA, glo.FECHA_I, glo.FECHA_F);
-  if (dto.PORDOCTO) {
-    glo.SQL.Append(" AND MCP.DOCUMENTO >= ? AND  MCP.DOCUMENTO <= ?", StoredDocument(dto.DOCTO_D),
-                   StoredDocument(dto.DOCTO_H));
-  }
+  if (dto.PORDOCTO) glo.SQL.Append("?", DocumentRange(dto.DOCTO_D, dto.DOCTO_H).OfHeaders());
   glo.SQL.Append(" ORDER BY ?", glo.ORDENSQL);
 }
 

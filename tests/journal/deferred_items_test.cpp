@@ -50,6 +50,13 @@ TEST_F(DeferredItems, TextFileHasALineForEachItem) {
                   HasSubstr("P2,01.02.2024,")));
 }
 
+TEST_F(DeferredItems, PageIndexOpensWithTheFrameLine) {
+  books.RunRaw(kAllItems + "--destination MetaFile --output hojas");
+  EXPECT_THAT(
+      FileContents(books.output() / "hojas.wsy"),
+      testing::StartsWith("#REPORT,AT(344,1438,7875,9125),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,229)\n"));
+}
+
 TEST_F(DeferredItems, ARefusedStatementIsTold) {
   books.Execute("DROP TABLE MCH");
   EXPECT_THAT(Refusal(kAllItems), HasSubstr("no such table"));

@@ -34,6 +34,23 @@ TEST_F(Journal, ClassifiedLineCountsOnceUnderItsOwnRowWhenInAnyRange) {
                           "TOTALES GENERALES|1,200.50|20.00"));
 }
 
+TEST_F(Journal, APostingAccountIsNotPartedFromItsFirstLine) {
+  // Rows with one line and with two, so that the pages break at every place.
+  books.Execute(R"(
+    WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200)
+    INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, DEBITOS) SELECT '01', '2024', '02', '110505', I, 1 FROM N;
+    INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, COMPROBANTE, TIPO, VALOR)
+      SELECT COMPANIA, ANO, MES, CUENTA, IDTERCERO, 'CE', 'DB', 1 FROM SAC WHERE DEBITOS = 1 UNION ALL
+      SELECT COMPANIA, ANO, MES, CUENTA, IDTERCERO, 'FV', 'DB', 0 FROM SAC WHERE DEBITOS = 1 AND IDTERCERO % 3 = 0)");
+  const ReportRun run = books.Run(kWindow);
+  ASSERT_GT(run.pages.size(), 5u);
+  for (const Lines& page : run.pages) {
+    const auto last_account = std::find(page.rbegin(), page.rend(), "110505|Caja|1.00");
+    if (last_account == page.rend()) continue;
+    EXPECT_THAT(Lines(last_account.base(), page.end()), Contains(">>|CE|1.00"));
+  }
+}
+
 TEST_F(Journal, TextFileHasALineForEachListedRow) {
   const Lines lines = books.TextFile("Vorb2:RptDiario" + kFebruary + "--set GLO:NVL=4");
   ASSERT_EQ(lines.size(), 4u);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "platform/data/globals.h"
 #include "tests/journal/journal_books.h"
 
@@ -35,6 +37,22 @@ TEST_F(Vouchers, TheBoundsOfTheGroupCountOnlyWithItsSwitch) {
   const std::string report = "Vorb2:RptMCHCBT" + kAllOfFebruary;
   EXPECT_EQ(Body(report + "--arg 1 --arg 2 --arg 9").back(), "Total General ...|200.00|200.00");
   EXPECT_EQ(Body(report + "--arg 0 --arg 2 --arg 9").back(), "Total General ...|1,220.50|1,220.50");
+}
+
+TEST_F(Vouchers, ABoundOfMoreThanSixDigitsCountsAsANumber) {
+  for (const std::string table : {"MCH", "MCP"}) {
+    books.Execute("UPDATE " + table + " SET DOCUMENTO = '999999' WHERE MCPCNS = 'V9'");
+    books.Execute("UPDATE " + table + " SET DOCUMENTO = '1000001' WHERE MCPCNS = 'V10'");
+  }
+  const std::array<std::string, 3> cases[] = {{"1", "1000000", "|220.00|220.00"},
+                                              {"999999", "1000001", "|1,200.50|1,200.50"},
+                                              {"1000001", "10000000", "|1,000.50|1,000.50"}};
+  for (const auto& [first, last, totals] : cases) {
+    const std::string range =
+        "--set LOC:PORDOCTO=1 --set LOC:DOCUMENTOD=" + first + " --set LOC:DOCUMENTOH=" + last;
+    EXPECT_EQ(Body(kWindow + range).back(), "Total General ..." + totals) << range;
+    EXPECT_EQ(Body(kOverHeaders + range).back(), "Totales ..." + totals) << range;
+  }
 }
 
 TEST_F(Vouchers, OverHeadersKeepsEqualLinesOfTheOwnCompanyInAnyRange) {
@@ -80,7 +98,7 @@ TEST_F(Vouchers, WindowLeavesTheHeaderStatement) {
                             Press("?Ok"),
                             ExpectMessage("Debe Indicar Campos de Pantalla "),
                             ExpectFocus("?GLO:ANO"),
-                            Type("?loc:documentoh", "1234567"),
+                            Type("?loc:documentoh", "1200"),
                             Press("?Ok"),
                             ExpectReport("Vorb2:RptMCHCBTn"),
                             Type("?LOC:PORDOCTO", "0"),
@@ -88,7 +106,7 @@ TEST_F(Vouchers, WindowLeavesTheHeaderStatement) {
   EXPECT_EQ(glo.SQL.text(),
             "SELECT * FROM MCP WHERE MCP.COMPANIA = '01' AND MCP.ANO >= '2024' AND MCP.MES >= '02'"
             " AND MCP.COMPROBANTE >= 'FV' AND MCP.COMPROBANTE <= 'FV' AND MCP.FECHACTABLE >= '20240201'"
-            " AND MCP.FECHACTABLE <= '20240229' AND MCP.DOCUMENTO >= '000045' AND  MCP.DOCUMENTO <= '1234567'"
+            " AND MCP.FECHACTABLE <= '20240229' AND MCP.DOCUMENTO >= '000045' AND  MCP.DOCUMENTO <= '001200'"
             " ORDER BY MCP.COMPANIA,MCP.ANO,MCP.MES,MCP.COMPROBANTE,MCP.DOCUMENTO,MCP.FECHACTABLE");
 }
 
@@ -101,6 +119,11 @@ TEST_F(Vouchers, ChoosingAPeriodMovesADateUnlessItsYearAndMonthAreBothLater) {
     Play(Vorb2_WinRptMCHCBT, {Type("?glo:fecha_i", typed), Press("?CallLookup"), Choose("2024|03"),
                               ExpectShown("?glo:fecha_i", left)});
   }
+}
+
+TEST_F(Vouchers, CancellingThePeriodLookupKeepsTheDates) {
+  Play(Vorb2_WinRptMCHCBT, {Type("?glo:fecha_i", "10.05.2024"), Press("?CallLookup"), CloseWindow(),
+                            ExpectShown("?glo:fecha_i", "10.05.2024")});
 }
 
 TEST_F(Vouchers, ConsecutivesAreThoseOfTheYearOrMonthAndCompareAsNumbers) {
