@@ -3,6 +3,7 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/plain_number.h"
 #include "reports/income/budget.h"
 #include "reports/income/group_engine.h"
 #include "reports/income/procedures.h"

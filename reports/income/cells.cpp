@@ -16,8 +16,6 @@ TextLine TextOf(const Row& row) {
   return line;
 }
 
-Source PlainNumber(Amount& amount) { return Formatted(amount, "s"); }
-
 Source NoAmount() {
   return [] { return Amount(); };
 }

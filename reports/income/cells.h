@@ -11,9 +11,6 @@ Row LeftToRight(Row row);
 
 TextLine TextOf(const Row& row);
 
-/// An amount as a plain number, "-1234.50", in place of the text file's usual picture.
-Source PlainNumber(Amount& amount);
-
 /// A column of the text file that no statement ever fills.
 Source NoAmount();
 

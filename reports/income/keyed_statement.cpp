@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "frame/accounts.h"
+#include "frame/plain_number.h"
 #include "platform/runtime/text.h"
 #include "reports/income/balance_rows.h"
 #include "reports/income/group_engine.h"

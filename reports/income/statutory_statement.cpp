@@ -2,6 +2,7 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
+#include "platform/data/fetch.h"
 #include "reports/income/balance_rows.h"
 #include "reports/income/cells.h"
 #include "reports/income/groups.h"
@@ -50,8 +51,14 @@ class StatutoryStatement : public ReportProcedure {
 
   void Init() override { SetMonthName(); }
 
-  // The one row that is there whatever period and level were typed.
-  View Driver() override { return View(epr).Where(Sql("EPR:COMPANIA = ?", glo.CIAUSR)); }
+  // One row that is there whatever period and level were typed: the company's, or else its first account's.
+  View Driver() override {
+    if (Read(epr, {glo.CIAUSR})) return View(epr).Where(Sql("EPR:COMPANIA = ?", glo.CIAUSR));
+    std::string account;
+    SelectOne(Sql("SELECT CUE.CUENTA FROM CUE WHERE CUE.COMPANIA = ? LIMIT 1", glo.CIAUSR), {account},
+              kStopWithCode);
+    return View(cue).Where(Sql("CUE:COMPANIA = ? AND CUE:CUENTA = ?", glo.CIAUSR, account));
+  }
 
   Layout BuildLayout() override {
     return LayoutWith({.company = SetCompanyHeader(),

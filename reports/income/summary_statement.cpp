@@ -1,4 +1,5 @@
 #include "frame/periods.h"
+#include "frame/plain_number.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/runtime/text.h"
 #include "reports/income/cells.h"
@@ -117,8 +118,8 @@ class SummaryStatement : public ReportProcedure {
     loc.GASTOSVENTAS = Inquire(kSalesInquiry);
     loc.GASTOSOPERAC = Abs(loc.GASTO) + Abs(loc.GASTOSVENTAS);
     loc.UTIL_PER = Abs(loc.INGRESO) - loc.GASTOSOPERAC;
-    Tell("loc:util_per = " + loc.UTIL_PER.ToText() + " LOC:INGRESO = " + loc.INGRESO.ToText() +
-         " loc:GastosOperac = " + loc.GASTOSOPERAC.ToText());
+    Tell("loc:util_per = " + PlainText(loc.UTIL_PER) + " LOC:INGRESO = " + PlainText(loc.INGRESO) +
+         " loc:GastosOperac = " + PlainText(loc.GASTOSOPERAC));
   }
 
   Amount Inquire(const Inquiry& inquiry) {
@@ -127,7 +128,7 @@ class SummaryStatement : public ReportProcedure {
     Tell(inquiry.message_before + statement.text());
     Amount movement;
     if (SelectOne(statement, {movement}, kMessageWithCode)) ShowItem(inquiry.progress_text);
-    Tell(inquiry.message_after + movement.ToText());
+    Tell(inquiry.message_after + PlainText(movement));
     return movement;
   }
 

@@ -2,9 +2,9 @@
 
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/plain_number.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/data/fetch.h"
-#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "reports/journal/amount_columns.h"
 #include "reports/journal/chosen_ranges.h"
@@ -29,10 +29,6 @@ constexpr Span kReference = kDocument.Next(0).UpTo(kDebitColumn);
 constexpr const char* kAmount = "n20.2b";
 constexpr const char* kVoucherMark = ">>";
 constexpr const char* kTotals = "TOTALES GENERALES";
-
-Source PlainNumber(const Amount& amount) {
-  return [&amount] { return DecimalText(amount.ToDouble()); };
-}
 
 /// "CAJA DIARIO": each balance row that moved, followed by its lines or by their sums for each voucher type.
 class Journal : public ReportProcedure {

@@ -132,6 +132,14 @@ TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
   }
 }
 
+TEST_F(MenuReport, StartsWithoutTheFilterAndOrderThatAnotherWindowLeft) {
+  glo.FILTRADO = Sql("SAC:CUENTA = '4'");
+  glo.ORDEN = Sql("SAC:CUENTA");
+  Launch({});
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(glo.FILTRADO.text() + glo.ORDEN.text(), "");
+}
+
 TEST(Menu, NeverNamesAServersAddress) {
   EXPECT_EQ(NameOfBooks("postgresql://ana:secreto@servidor/libros?password=secreto"), "PostgreSQL");
   EXPECT_EQ(NameOfBooks("/datos/libros.db"), "libros.db");

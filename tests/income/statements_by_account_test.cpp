@@ -199,6 +199,16 @@ TEST_F(Keyed, TotalIsTheGreatestOfPostingsWholeClassAndAnySummaryRowAndNeverNega
                             "TOTAL COSTO DE MERCANCIA VENDIDA >>>"}));
 }
 
+TEST_F(Keyed, TextLineWritesItsResultWithoutIdleDecimals) {
+  for (const auto& [credits, result] : {std::pair{"1200.5", ",1200.5,"}, {"1200", ",1200,"}, {"0", ",0,"}}) {
+    books.Execute(std::string("DELETE FROM SAC; INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, CREDITOS) VALUES "
+                              "('01', '2024', '02', '4', ") +
+                  credits + ")");
+    EXPECT_THAT(books.TextFile(kKeyed + "--set GLO:NVL=1"),
+                ElementsAre(HasSubstr(std::string(result) + "UTILIDAD")));
+  }
+}
+
 TEST_F(Keyed, TextLineShowsPostingAccountsInTheGroupsOwnColumn) {
   EXPECT_THAT(books.TextFile(kKeyed + "--set GLO:NVL=3"),
               ElementsAre(testing::AllOf(

@@ -40,6 +40,17 @@ TEST_F(Summaries, StatutoryLinesSumPostingAccountsOnlyAndNeedNoLevelNorLogo) {
                   "Reserva Obligatoria 10%|30.98", "UTILIDAD EN EL EJERCICIO >>>>|278.78"));
 }
 
+TEST_F(Summaries, StatutoryPrintsOnceForACompanyWithoutItsRow) {
+  ScriptedScreen user(books);
+  books.Execute("DELETE FROM EPR");
+  user.device = {.destination = "Impresora"};
+  glo.ANO = "2024";
+  glo.MES = "02";
+  Vorb2_RptPYGRc();
+  EXPECT_THAT(user.messages, ElementsAre());
+  EXPECT_THAT(user.pages, ElementsAre(testing::Contains(testing::HasSubstr("278.78")).Times(1)));
+}
+
 TEST_F(Summaries, StatutoryLossHasANegativeTaxAndReserve) {
   EXPECT_THAT(
       books.TextFile(kSummary + kAgainstBudget + "--classify Ccosto=B..B"),
@@ -71,11 +82,11 @@ TEST_F(Summaries, ShortOneShowsEachStatementAndItsAmount) {
   Vorb2_RptPYGR();
   EXPECT_THAT(
       user.messages,
-      ElementsAre(
-          "Ingresos Operacionales SELECT  " + rows + "'IN' AND CUE.CUENTA = '41') ", "LOC:INGRESO = -700.55",
-          "Gastos Operacionales  AdministrativosSELECT " + rows + "'GA' AND CUE.CUENTA = '51' )",
-          "LOC:GASTO = 60.00", "Gastos Operacionales de Ventas " + last_statement, "loc:gastosVentas = -6.00",
-          "loc:util_per = 634.55 LOC:INGRESO = -700.55 loc:GastosOperac = 66.00"));
+      ElementsAre("Ingresos Operacionales SELECT  " + rows + "'IN' AND CUE.CUENTA = '41') ",
+                  "LOC:INGRESO = -700.55",
+                  "Gastos Operacionales  AdministrativosSELECT " + rows + "'GA' AND CUE.CUENTA = '51' )",
+                  "LOC:GASTO = 60", "Gastos Operacionales de Ventas " + last_statement, "loc:gastosVentas = -6",
+                  "loc:util_per = 634.55 LOC:INGRESO = -700.55 loc:GastosOperac = 66"));
   EXPECT_EQ(user.clipboard, last_statement);
 }
 
