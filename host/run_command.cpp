@@ -51,9 +51,9 @@ class UnattendedRun {
   void RunAll(const std::vector<const Procedure*>& procedures) {
     const Session session(options_.books);
     EnterCompany(options_.company);
-    for (const Procedure* const& procedure : procedures) {
-      if (&procedure == &procedures.back()) screen_.ExpectLastProcedure();
-      Run(*procedure);
+    for (auto procedure = procedures.begin(); procedure != procedures.end(); ++procedure) {
+      if (std::none_of(procedure + 1, procedures.end(), PrintsReport)) screen_.ExpectLastReport();
+      Run(**procedure);
     }
     answers_.CheckFieldsTaken();
   }

@@ -47,21 +47,21 @@ int UnattendedScreen::Ask(const MessageBox& box) {
 }
 
 std::unique_ptr<Progress> UnattendedScreen::OpenProgress(const ProgressWindow&) {
+  if (last_report_ && !options_.export_format.empty() && !export_offered_)
+    throw Failure("Este informe no tiene exportación");
   return std::make_unique<TerminalProgress>();
 }
 
 bool UnattendedScreen::Preview(const PrintPreviewClass& preview) {
-  if (preview.on_export) {
-    preview.on_export();
-    exported_ = true;
-  }
-  if (last_procedure_ && MayExport() && !exported_) throw Failure("Este informe no tiene exportación");
+  if (preview.on_export) preview.on_export();
   ++reports_completed_;
-  return !options_.FilePrinter().empty();
+  return last_report_ && !options_.FilePrinter().empty();
 }
 
 std::optional<DeviceChoice> UnattendedScreen::ChooseDevice(const DeviceChoice& offered) {
-  if (last_procedure_) {
+  // A later report would replace its files, and if that one failed they would pass for its own.
+  if (!last_report_ && options_.destination != "Email") return offered;
+  if (last_report_) {
     answers_.CheckFieldsTaken();
     answers_.CheckRangesTaken();
   }
@@ -77,6 +77,12 @@ std::optional<ExportChoice> UnattendedScreen::ChooseExport(const std::vector<std
   const std::string& output = options_.output;
   const bool has_pages_ending = !options_.FilePrinter().empty();
   return ExportChoice{options_.export_format, has_pages_ending ? output.substr(0, output.rfind('.')) : output};
+}
+
+// Only a report that has an export asks, and it does so before its progress window opens.
+bool UnattendedScreen::MayExport() const {
+  export_offered_ = true;
+  return !options_.export_format.empty();
 }
 
 int UnattendedScreen::OpenDocument(const std::string& file) {

@@ -10,8 +10,9 @@ class UnattendedScreen : public Screen {
  public:
   UnattendedScreen(const RunOptions& options, Answers& answers) : options_(options), answers_(answers) {}
 
-  /// From here on, an option that nothing has used will never be, and is refused before any output is written.
-  void ExpectLastProcedure() { last_procedure_ = true; }
+  /// The next report is the one that the output is to hold. An option that nothing has used by then never will
+  /// be, and is refused before any output is written.
+  void ExpectLastReport() { last_report_ = true; }
 
   int reports_completed() const { return reports_completed_; }
 
@@ -23,7 +24,7 @@ class UnattendedScreen : public Screen {
   std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
                                            const std::string& offered_name) override;
   std::optional<Date> ChooseDate(Date) override { return std::nullopt; }
-  bool MayExport() const override { return !options_.export_format.empty(); }
+  bool MayExport() const override;
   int OpenDocument(const std::string& file) override;
 
  private:
@@ -31,8 +32,8 @@ class UnattendedScreen : public Screen {
   Answers& answers_;
   int open_windows_ = 0;
   int reports_completed_ = 0;
-  bool exported_ = false;
-  bool last_procedure_ = false;
+  bool last_report_ = false;
+  mutable bool export_offered_ = false;
 };
 
 }  // namespace talverin

@@ -128,10 +128,7 @@ class SixColumnLedger : public ReportProcedure {
   }
 
   void AddToSums() {
-    for (const ColumnPair& pair : kPairs) {
-      (sums_.*pair.amounts).debit += (line_.*pair.amounts).debit;
-      (sums_.*pair.amounts).credit += (line_.*pair.amounts).credit;
-    }
+    for (const ColumnPair& pair : kPairs) sums_.*pair.amounts += line_.*pair.amounts;
   }
 
   void PrintClosing() override { Print({WithAmounts({Caption(kEqualSums, kName)}, sums_).GrandTotal()}); }

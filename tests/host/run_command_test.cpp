@@ -52,6 +52,11 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kReport + "--set GLO:MES=13", "", "No hay nada que imprimir"},
       {kWindow, "ALTER TABLE SAC DROP COLUMN CREDITOS", "no such column: SAC.CREDITOS"},
       {kWindow, "UPDATE SAC SET DEBITOS = 'diez'", "Valor no válido"},
+      {"Vorb2:WinRptMAYOR --destination Archivo --export XML" + kPeriod, "", "no tiene exportación"},
+      {"Vorb2:WinRptB VORB2:KILL --classify Ccosto=A..B" + kPeriod, "", "no se puede clasificar"},
+      {"Vorb2:WinRptB " + kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
+      {"Vorb2:WinRptB Vorb2:WinRptBalance" + kPeriod, "", "Compañia no Encontrada"},
+      {"Vorb2:WinRptB Vorb2:WinRptBalance --destination Archivo" + kPeriod, "", "Compañia no Encontrada"},
       {kWindow, "DELETE FROM EPR", "La compañía 01 no existe"}};
   for (const Case& test : cases) {
     const Books books(kTwoCostCentres + test.change);
@@ -93,6 +98,12 @@ TEST(RunCommand, AReportWithoutItsWindowIsClassifiedTooAndChangesNoByteOfTheBook
   EXPECT_THAT(run.Starting("1|"), ElementsAre("1|Activo|0.00|5.00|0.00|5.00", "1|Activo|0.00|5.00|0.00|5.00"))
       << run.errors;
   EXPECT_TRUE(FileContents(books.file()) == before);
+}
+
+TEST(RunCommand, TheOutputIsThatOfTheLastReport) {
+  const Books books(kTwoCostCentres);
+  const ReportRun run = books.Run("Vorb2:WinRptMAYOR Vorb2:WinRptSACP VORB2:KILL" + kPeriod);
+  EXPECT_THAT(run.Starting("TOTALES"), ElementsAre("TOTALES ...|15.00|0.00")) << run.errors;
 }
 
 TEST(RunCommand, ANoticeDoesNotSpoilTheReport) {
