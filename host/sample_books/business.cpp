@@ -12,6 +12,7 @@ constexpr const char* kVatCharged = "24080501";
 constexpr const char* kSales = "41352001";
 constexpr const char* kCapital = "31050501";
 constexpr int kVatRate = 19;
+constexpr std::size_t kUnitOfProjects = 1;
 
 Voucher Transfer(const char* type, std::string detail, Deal deal, const char* debited, const char* credited,
                  Amount value) {
@@ -29,8 +30,9 @@ std::vector<Voucher> Business::Opening(int lines) const {
   for (const Unit& unit : kUnits) {
     vouchers.push_back(Transfer("AP", "Aporte de los socios", {.unit = &unit}, kBank, kCapital, share));
   }
-  for (const Product& product : kProducts) {
-    vouchers.push_back(Transfer("AP", "Inventario inicial", {.product = &product}, kStock, kCapital, share));
+  for (std::size_t index = 0; index < kProducts.size(); ++index) {
+    const Deal stock{.unit = &kUnits[index], .product = &kProducts[index]};
+    vouchers.push_back(Transfer("AP", "Inventario inicial", stock, kStock, kCapital, share));
   }
   return vouchers;
 }
@@ -47,10 +49,11 @@ Voucher Business::Next() {
 // A third party keeps to one cost centre and two products, as real ones do; that also keeps the balances few.
 Deal Business::DealWith(const std::vector<std::string>& parties) {
   const auto index = dice_.Below(std::ssize(parties));
+  const auto unit = index % kUnits.size();
   return {.third_party = parties[index],
-          .unit = &kUnits[index % kUnits.size()],
-          .product = &kProducts[(index + dice_.Below(2)) % kProducts.size()],
-          .project = index % 4 == 0 && dice_.OneIn(2) ? kProjects[index / 4 % kProjects.size()] : ""};
+          .unit = &kUnits[unit],
+          .product = &kProducts[(unit + dice_.Below(2)) % kProducts.size()],
+          .project = unit == kUnitOfProjects && dice_.OneIn(2) ? dice_.Pick(kProjects) : ""};
 }
 
 Voucher Business::Sale() {

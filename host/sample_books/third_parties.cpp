@@ -16,7 +16,7 @@ constexpr std::pair<const char*, const char*> kCities[] = {
     {"76001", "Cali"},      {"76109", "Buenaventura"}, {"PA001", "Ciudad de Panamá"}};
 
 constexpr std::pair<const char*, const char*> kClasses[] = {
-    {"CLI", "Clientes"}, {"EMP", "Empleados"}, {"FIN", "Entidades financieras"}, {"PRV", "Proveedores"}};
+    {"CL", "Clientes"}, {"EM", "Empleados"}, {"FI", "Entidades financieras"}, {"PR", "Proveedores"}};
 
 constexpr const char* kGivenNames[] = {"Andrés", "Beatriz", "Camilo", "Diana", "Esteban", "Fabiola", "Germán",
                                        "Inés",   "Julián",  "Lucía",  "Óscar", "Ángela",  "Ramón"};
@@ -43,7 +43,7 @@ class Registry {
 
   std::string Add(int tax_number, const std::string& name, const std::string& of_class) {
     const std::string code = std::to_string(tax_number);
-    const bool is_person = of_class == "EMP";
+    const bool is_person = of_class == "EM";
     PRO row{.IDTERCERO = code,
             .RAZONSOCIAL = name,
             .NIT = code,
@@ -88,15 +88,15 @@ ThirdParties InsertThirdParties(Transaction& books, int customer_count) {
   ThirdParties parties;
   for (int index = 0; index < customer_count; ++index) {
     const char* trade = kCustomerTrades[index % std::size(kCustomerTrades)];
-    parties.customers.push_back(registry.Add(900'200'100 + index * 37, registry.Firm(trade), "CLI"));
+    parties.customers.push_back(registry.Add(900'200'100 + index * 37, registry.Firm(trade), "CL"));
   }
   for (int index = 0; index < customer_count / 3; ++index) {
     const char* trade = kSupplierTrades[index % std::size(kSupplierTrades)];
-    parties.suppliers.push_back(registry.Add(830'100'200 + index * 41, registry.Firm(trade), "PRV"));
-    parties.employees.push_back(registry.Add(1'020'300'400 + index * 53, registry.Person(), "EMP"));
+    parties.suppliers.push_back(registry.Add(830'100'200 + index * 41, registry.Firm(trade), "PR"));
+    parties.employees.push_back(registry.Add(1'020'300'400 + index * 53, registry.Person(), "EM"));
   }
-  parties.bank = registry.Add(860'000'111, "Banco de la Cordillera S.A.", "FIN");
-  parties.insurer = registry.Add(860'000'222, "Seguros del Magdalena S.A.", "FIN");
+  parties.bank = registry.Add(860'000'111, "Banco de la Cordillera S.A.", "FI");
+  parties.insurer = registry.Add(860'000'222, "Seguros del Magdalena S.A.", "FI");
   return parties;
 }
 

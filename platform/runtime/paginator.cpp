@@ -17,6 +17,8 @@ void Paginator::Place(const Block& block, bool is_heading) {
   if (block.height == 0) return;
   if (!is_heading) return PlaceWithHeadings(block);
 
+  // A page that is sure to start here gets its header now, with the values of its first line.
+  if (waiting_headings_.empty()) MakeRoom(block.height);
   waiting_headings_.push_back(block);
   if (waiting_headings_.size() <= kMostHeadingsKeptTogether) return;
   MakeRoom(waiting_headings_[0].height + waiting_headings_[1].height);

@@ -83,6 +83,17 @@ TEST_F(Engine, FootersShowTheirOwnGroupAndTheGrandTotalComesLast) {
   EXPECT_THAT(Pages(print), ElementsAre("H <A [1 - - 1] [2 - 2] A=1.23> <B [2 - 2] B=4.00> 5.23"));
 }
 
+TEST_F(Engine, APageHeaderShowsTheValuesOfTheHeadingThatOpensThePage) {
+  std::string account = "1";
+  layout.page_header = Short(account);
+  const auto print = [&](ReportEngine& engine) {
+    engine.Print(Short("T").Heading());
+    account = "11";
+    engine.Print(Short("a"));
+  };
+  EXPECT_THAT(Pages(print), ElementsAre("1 T a"));
+}
+
 TEST_F(Engine, APageFooterCountsOnlyTheLinesUpToItsPage) {
   Tally lines;
   layout.page_footer = Short(lines.count);
