@@ -57,11 +57,6 @@ void ClassificationPicker::Run() {
   if (continued_) GLOBALRESPONSE = Response::Completed;
 }
 
-void ClassificationPicker::AddPageBreakBox() {
-  AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO)
-              .Tip("Salto de Pagina por Rompimiento"));
-}
-
 void ClassificationPicker::AddClassificationList(void (*row_editor)(), Picture label_picture) {
   const auto edit_row = [this, row_editor] { EditRow(row_editor); };
   rows_.label_picture = label_picture;

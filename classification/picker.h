@@ -18,9 +18,6 @@ class ClassificationPicker : public ParameterWindow {
   void Run();
 
  protected:
-  /// The box on GLO:SALTO, for a picker that is also its report's window.
-  void AddPageBreakBox();
-
   /// A subclass calls this once, after any lines of its own.
   void AddClassificationList(void (*row_editor)(), Picture label_picture = "s20");
 

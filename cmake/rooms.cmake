@@ -21,3 +21,11 @@ function(add_room name folder)
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PUBLIC ${name}_headers ${ROOM_LINKS})
 endfunction()
+
+# A shared library made of rooms, which must leave no symbol for its loader to supply.
+function(add_shared name file_name)
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${file_name})
+  target_link_options(${name} PRIVATE LINKER:--no-undefined,-Bsymbolic-functions)
+endfunction()

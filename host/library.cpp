@@ -2,22 +2,12 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-
-#include "platform/runtime/failure.h"
+#include "host/shared_object.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
-namespace {
 
-std::string LibraryFile() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libvorb2.so";
-}
-
-}  // namespace
-
-Library::Library() : handle_(dlopen(LibraryFile().c_str(), RTLD_NOW)) {
-  if (!handle_) throw Failure(std::string("No se pudo cargar la biblioteca de informes: ") + dlerror());
+Library::Library() : handle_(LoadBesideProgram("libvorb2.so")) {
   reinterpret_cast<void (*)(ErrorClass*, INIClass*)>(Symbol("VORB2:INIT"))(&errors_, &settings_);
 }
 
@@ -34,9 +24,7 @@ std::string Library::Call(const Procedure& procedure, const Procedure::Arguments
 }
 
 void* Library::Symbol(const std::string& procedure) const {
-  void* symbol = dlsym(handle_, Replace(procedure, ":", "_").c_str());
-  if (!symbol) throw Failure("La biblioteca de informes no exporta " + procedure);
-  return symbol;
+  return FindSymbol(handle_, Replace(procedure, ":", "_"));
 }
 
 }  // namespace talverin

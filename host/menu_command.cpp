@@ -3,13 +3,13 @@
 #include "host/library.h"
 #include "host/menu/menu_window.h"
 #include "host/session.h"
-#include "platform/desktop/desktop_screen.h"
+#include "host/toolkit.h"
 
 namespace talverin {
 
 void RunMenu(const RunOptions& options) {
-  DesktopScreen desktop;
-  const std::optional<std::string> address = options.books.empty() ? desktop.ChooseBooks() : options.books;
+  const std::unique_ptr<Desktop> desktop = OpenDesktop();
+  const std::optional<std::string> address = options.books.empty() ? desktop->ChooseBooks() : options.books;
   if (!address) return;
   try {
     const Library library;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "host/toolkit.h"
 #include "platform/data/database.h"
-#include "platform/output/system_devices.h"
 
 namespace talverin {
 
@@ -16,7 +16,7 @@ class Session {
 
  private:
   std::unique_ptr<Database> books_;
-  SystemDevices devices_;
+  DevicesOnDemand devices_;
 };
 
 }  // namespace talverin

@@ -72,6 +72,11 @@ bool ParameterWindow::Refuse(std::string text, Control& focus, std::string capti
   return false;
 }
 
+void ParameterWindow::AddPageBreakBox() {
+  AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO)
+              .Tip("Salto de Pagina por Rompimiento"));
+}
+
 Control& ParameterWindow::AddReportKind() {
   Control& kinds = Drop("?GLO:TIP_INF", glo.TIP_INF, "Resumido|Detallado").Tip("Tipo de Informe");
   AddLine("Tipo de Informe :", {kinds});

@@ -47,6 +47,9 @@ class ParameterWindow : public WindowManager {
   /// The controls that security can lock, in the order that the security definer lists them.
   void Secure(std::vector<std::string> control_names) { QEVQUEUECTL = std::move(control_names); }
 
+  /// The line of "Salto de Pagina por Rompimiento ?", on GLO:SALTO.
+  void AddPageBreakBox();
+
   /// The line of GLO:TIP_INF, "Resumido" or "Detallado"; answers its list.
   Control& AddReportKind();
 

@@ -49,6 +49,8 @@ void StartApplication() {
 
 }  // namespace
 
+Desktop* NewDesktop() { return new DesktopScreen; }
+
 DesktopScreen::DesktopScreen() {
   if (!QCoreApplication::instance()) StartApplication();
   UseScreen(this);

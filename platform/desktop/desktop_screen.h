@@ -1,20 +1,17 @@
 #pragma once
 
-#include "platform/runtime/screen.h"
+#include "platform/desktop/desktop.h"
 
 namespace talverin {
 
-/// A user at real windows. It is the screen in use for as long as it lives.
-class DesktopScreen : public Screen {
+class DesktopScreen : public Desktop {
  public:
   /// Where no display can be opened, it says so and ends the process, as the toolkit leaves no other way out.
   DesktopScreen();
   DesktopScreen(const DesktopScreen&) = delete;
   ~DesktopScreen() override;
 
-  /// Asks for a file of books; nothing when cancelled.
-  std::optional<std::string> ChooseBooks();
-
+  std::optional<std::string> ChooseBooks() override;
   void RunWindow(WindowManager& window) override;
   int Ask(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;

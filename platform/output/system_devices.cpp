@@ -7,7 +7,7 @@
 #include "platform/output/metafile_painter.h"
 #include "platform/output/paper_printer.h"
 #include "platform/output/pdf_printer.h"
-#include "platform/output/text_printer.h"
+#include "platform/output/plain/text_printer.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/text.h"
 
@@ -35,16 +35,17 @@ const ExportFormat& FormatNamed(const std::string& format) {
 
 std::string ExportEnding(const std::string& format) { return FormatNamed(format).ending; }
 
+Devices* NewSystemDevices() { return new SystemDevices; }
+
 std::vector<std::string> SystemDevices::Printers() { return SystemPrinters(); }
 
 void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
-  const bool as_text = job.printer == kTextPrinter;
-  if (job.file.empty() && !as_text && job.printer != kPdfPrinter)
-    return PrintOnPaper(pages, job.copies, job.printer);
+  if (job.printer == kTextPrinter) return PrintText(pages, job);
+  if (job.file.empty() && job.printer != kPdfPrinter) return PrintOnPaper(pages, job.copies, job.printer);
 
   // What a printer of the system would receive is the PDF, so that is what it prints into a file.
   PendingFile file(job.file);
-  (as_text ? PrintText : PrintPdf)(pages, job.copies, file.sink());
+  PrintPdf(pages, job.copies, file.sink());
   file.Commit();
 }
 

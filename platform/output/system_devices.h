@@ -14,6 +14,9 @@ class SystemDevices : public Devices {
   std::string Export(const ExportTable& table, const std::string& format, const std::string& name) override;
 };
 
+/// For the host, which finds it by name. The caller owns the answer.
+extern "C" Devices* NewSystemDevices();
+
 /// ".xlsx" for "EXCEL".
 std::string ExportEnding(const std::string& format);
 

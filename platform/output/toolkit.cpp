@@ -33,9 +33,3 @@ void TameToolkit() {
 }
 
 }  // namespace talverin
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif

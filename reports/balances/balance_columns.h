@@ -1,27 +1,14 @@
 #pragma once
 
-#include "frame/balance.h"
-#include "platform/runtime/layout.h"
+#include "frame/skeletons/amount_columns.h"
 
-/// An account's code and name, its opening balance, its debits and credits, and its closing balance.
+/// An account's code and name, then its four amounts.
 namespace talverin::balance_columns {
 
-constexpr int kAmountWidth = 1020;
+constexpr AmountColumns kAmounts(1020);
 constexpr Span kCode{0, 640};
-constexpr Span kClosing{kPortraitWidth - kAmountWidth, kAmountWidth};
-constexpr Span kCredits = kClosing.Previous(kAmountWidth);
-constexpr Span kDebits = kCredits.Previous(kAmountWidth);
-constexpr Span kOpening = kDebits.Previous(kAmountWidth);
-constexpr Span kName = kCode.Next(0).UpTo(kOpening);
+constexpr Span kName = kCode.Next(0).UpTo(kAmounts.opening);
 
-/// The given cells, then the four amounts.
-Row WithAmounts(std::vector<Cell> cells, Balance& balance);
-
-/// The given cells, then the captions of the four amounts.
-Row WithCaptions(std::vector<Cell> cells, const char* opening, const char* debits, const char* credits,
-                 const char* closing);
-
-/// The last line of a report that totals only the debits and the credits.
-Row MovementTotals(const char* caption, Balance& totals);
+constexpr AmountCaptions kInCapitals{"SALDO INICIAL", "DEBITOS", "CREDITOS", "SALDO"};
 
 }  // namespace talverin::balance_columns

@@ -1,11 +1,11 @@
 #include "reports/balances/balance_listing.h"
 
 #include "classification/conditions.h"
+#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/balances/account_runs.h"
-#include "reports/balances/period_rows.h"
 
 namespace talverin {
 namespace {
@@ -30,7 +30,7 @@ Sql BuildBalanceQuery() {
 }
 
 Sql BuildAccountSumQuery(const std::string& account) {
-  Sql rows("FROM SAC WHERE ? AND SAC.CUENTA = ?", PeriodCondition(), account);
+  Sql rows = AccountRowsOfMonth(account);
   AppendClassificationFilter(rows);
   return rows;
 }

@@ -11,7 +11,7 @@ constexpr Span kVoucher{150, 660};
 constexpr Span kDocument = kVoucher.Next(540);
 constexpr Span kDate = kDocument.Next(500);
 constexpr Span kReference = kDate.Next(640);
-constexpr Span kDetail = kReference.Next(0).UpTo(kDebits);
+constexpr Span kDetail = kReference.Next(0).UpTo(kAmounts.debits);
 
 constexpr const char* kMovements = "Movimientos :";
 
@@ -27,16 +27,17 @@ Layout BalanceListing::BuildLayout() {
 }
 
 Row BalanceListing::AmountsRow(Picture code_picture) {
-  return WithAmounts({Show(cue.CUENTA, code_picture, kCode).Shrinking(), Show(loc.NOMCUENTA, "s60", kName)},
-                     loc.line);
+  return kAmounts.BalanceRow(
+      {Show(cue.CUENTA, code_picture, kCode).Shrinking(), Show(loc.NOMCUENTA, "s60", kName)}, loc.line);
 }
 
 Band BalanceListing::MovementHeading() {
   return Band{
-      Row{Caption(kMovements, kVoucher), Show(cue.NOMCUENTA, "s60", kDocument.Through(kCredits))}.Italic(),
+      Row{Caption(kMovements, kVoucher), Show(cue.NOMCUENTA, "s60", kDocument.Through(kAmounts.credits))}
+          .Italic(),
       Row{Caption("Comprobante", kVoucher), Caption("Docto.", kDocument), Caption("Fecha", kDate),
-          Caption("Ref.", kReference), Caption("Detalle", kDetail), Caption("Débitos", kDebits).Right(),
-          Caption("Créditos", kCredits).Right()}
+          Caption("Ref.", kReference), Caption("Detalle", kDetail), Caption("Débitos", kAmounts.debits).Right(),
+          Caption("Créditos", kAmounts.credits).Right()}
           .Boxed()}
       .Heading();
 }
@@ -44,8 +45,8 @@ Band BalanceListing::MovementHeading() {
 Band BalanceListing::MovementLine() {
   return {Row{Show(loc.COMPROBANTE, "s11", kVoucher), Show(loc.DOCUMENTO, "s10", kDocument),
               Show(loc.FECHAMCH, "d6.", kDate), Show(loc.REFERENCIA, form_.reference_picture, kReference),
-              Show(loc.DATALLEMCH, "s60", kDetail), Show(loc.movement.debit, "n18.2", kDebits),
-              Show(loc.movement.credit, "n18.2", kCredits)}
+              Show(loc.DATALLEMCH, "s60", kDetail), Show(loc.movement.debit, "n18.2", kAmounts.debits),
+              Show(loc.movement.credit, "n18.2", kAmounts.credits)}
               .Italic()};
 }
 

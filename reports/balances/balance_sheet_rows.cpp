@@ -1,9 +1,9 @@
 #include "frame/accounts.h"
+#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/runtime/text.h"
 #include "reports/balances/balance_columns.h"
-#include "reports/balances/period_rows.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin {
@@ -45,7 +45,7 @@ class BalanceSheetRows : public ReportProcedure {
                        .title = "BALANCE GENERAL",
                        .reference = "Ref - Vorb2:RptB",
                        .subtitles = {PeriodLine(), MonthLine()},
-                       .captions = {WithCaptions({}, "SALDO INICIAL", "DEBITOS", "CREDITOS", "SALDO")}});
+                       .captions = {kAmounts.Captions({}, kInCapitals)}});
   }
 
   TextLine TextColumns() override {
@@ -71,13 +71,14 @@ class BalanceSheetRows : public ReportProcedure {
   // Over every account, so that the two sides agree.
   void PrintClosing() override {
     Balance movements{.debits = SumOfMovements("DB"), .credits = SumOfMovements("CR")};
-    Print({MovementTotals(kTotals, movements)});
+    Print({kAmounts.MovementTotals(Caption(kTotals, kName), movements)});
   }
 
   std::string NOMCUENTA;
   Balance line_;
   Balance posted_so_far_;  ///< Only the text file shows it.
-  Band detail_{WithAmounts({Show(sac.CUENTA, "s16", kCode).Shrinking(), Show(NOMCUENTA, "s30", kName)}, line_)};
+  Band detail_{
+      kAmounts.BalanceRow({Show(sac.CUENTA, "s16", kCode).Shrinking(), Show(NOMCUENTA, "s30", kName)}, line_)};
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "classification/classified_period_window.h"
 #include "classification/conditions.h"
-#include "reports/balances/period_rows.h"
+#include "frame/period_rows.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin {

@@ -31,14 +31,15 @@ class LedgerAndBalances : public BalanceListing {
 
  private:
   PageHeader Header() override {
-    return {
-        .company = Left(SetCompanyHeader("-"), 80),
-        .title = "Mayor y Balances",
-        .reference = "Ref - Vorb2:RptSACM",
-        .subtitles = {PeriodLine(), MonthLine()},
-        .captions = {{Caption("Movimiento", kDebits.Through(kCredits).Indented(kAmountWidth / 2)).Centered()},
-                     WithCaptions({Caption("Cuenta", kCode), Caption("Nombre", kName)}, "Saldo Inicial",
-                                  "Debitos", "Creditos", "Saldo")}};
+    return {.company = Left(SetCompanyHeader("-"), 80),
+            .title = "Mayor y Balances",
+            .reference = "Ref - Vorb2:RptSACM",
+            .subtitles = {PeriodLine(), MonthLine()},
+            .captions = {{Caption("Movimiento",
+                                  kAmounts.debits.Through(kAmounts.credits).Indented(kAmounts.debits.width / 2))
+                              .Centered()},
+                         kAmounts.Captions({Caption("Cuenta", kCode), Caption("Nombre", kName)},
+                                           {"Saldo Inicial", "Debitos", "Creditos", "Saldo"})}};
   }
 
   TextLine TotalsColumns() override {
@@ -49,7 +50,7 @@ class LedgerAndBalances : public BalanceListing {
   bool SummaryHasClassLines() const override { return false; }
 
   void PrintTotals() override {
-    std::vector<Row> rows{WithAmounts({Caption(kTotals, kName)}, loc.totals).GrandTotal()};
+    std::vector<Row> rows{kAmounts.BalanceRow({Caption(kTotals, kName)}, loc.totals).GrandTotal()};
     if (signatures_.Read()) std::ranges::move(signatures_.Rows(), std::back_inserter(rows));
     Print(Band(std::move(rows)));
   }

@@ -1,10 +1,10 @@
 #include "frame/accounts.h"
 #include "frame/balance.h"
 #include "frame/movements.h"
+#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/runtime/text.h"
-#include "reports/balances/period_rows.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin {

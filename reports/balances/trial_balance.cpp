@@ -37,8 +37,8 @@ class TrialBalance : public BalanceListing {
             .title = "Balance de Prueba",
             .reference = "Ref - Vorb2:RptSACP",
             .subtitles = {PeriodLine(), MonthLine()},
-            .captions = {WithCaptions({Caption("CUENTA", kCode), Caption("NOMBRE DE LA CUENTA", kName)},
-                                      "SALDO INICIAL", "DEBITOS", "CREDITOS", "SALDO")}};
+            .captions = {kAmounts.Captions({Caption("CUENTA", kCode), Caption("NOMBRE DE LA CUENTA", kName)},
+                                           kInCapitals)}};
   }
 
   TextLine TotalsColumns() override { return {kTotals, loc.totals.debits, loc.totals.credits}; }
@@ -51,7 +51,7 @@ class TrialBalance : public BalanceListing {
     export_.AddExportRow(kind);
   }
 
-  void PrintTotals() override { Print({MovementTotals(kTotals, loc.totals)}); }
+  void PrintTotals() override { Print({kAmounts.MovementTotals(Caption(kTotals, kName), loc.totals)}); }
 
   void DefineExportColumns();
 

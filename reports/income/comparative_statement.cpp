@@ -2,7 +2,7 @@
 
 #include "classification/conditions.h"
 #include "frame/accounts.h"
-#include "reports/income/balance_rows.h"
+#include "frame/period_rows.h"
 #include "reports/income/budget.h"
 #include "reports/income/group_engine.h"
 #include "reports/income/procedures.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "frame/accounts.h"
+#include "frame/period_rows.h"
 #include "frame/plain_number.h"
 #include "platform/runtime/text.h"
-#include "reports/income/balance_rows.h"
 #include "reports/income/group_engine.h"
 #include "reports/income/procedures.h"
 

@@ -1,6 +1,7 @@
 #include "classification/break_builder.h"
 #include "classification/conditions.h"
 #include "frame/accounts.h"
+#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/runtime/text.h"
@@ -117,7 +118,7 @@ class ReferenceStatement : public ReportProcedure {
   // Whatever range the filter admits, only its first period is reported, and that much an index can find. The
   // classification is repeated for a caller that chose one but composed no filter.
   View Driver() override {
-    Sql month("SAC:COMPANIA = ? AND SAC:ANO = ? AND SAC:MES = ?", glo.CIAUSR, glo.ANO, glo.MES);
+    Sql month = PeriodCondition();
     AppendClassificationFilter(month);
     return View(sac).Where(month).Where(glo.FILTRADO).OrderBy(glo.ORDEN);
   }

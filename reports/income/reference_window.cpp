@@ -36,7 +36,7 @@ class ReferenceWindow : public ParameterWindow {
     first_.on_button = [this] { last_.FillFrom(first_); };
     last_.on_typed = [] { TakePeriodRecord(glo.ANO_FINAL, glo.MES_FINAL); };
 
-    AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO));
+    AddPageBreakBox();
     budget_.AddLines(*this);
     AddLine("", {Label("Desde")}, {Label("Hasta")});
     AddLine("Periodo :", first_.controls(), last_.controls());

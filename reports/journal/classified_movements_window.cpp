@@ -18,7 +18,7 @@ class ClassifiedMovementsWindow : public ParameterWindow {
     first_.on_typed = first_.on_button = [this] { last_.FillFrom(first_); };
 
     AddSection(Section::Frame::Group);
-    AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO));
+    AddPageBreakBox();
     AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO).Tip("Clasificado ?"));
     AddLine("", {Label("Desde")}, {Label("Hasta")});
     AddLine("Período :", first_.controls(), last_.controls());

@@ -20,12 +20,12 @@ const Listed kReport{{.name = "Vorb2:RptDiario",
                       .picker = "Vorb2:winclaMCH"}};
 
 constexpr Span kAccount{0, 900};
-constexpr Span kName = kAccount.Next(0).UpTo(kDebitColumn);
+constexpr Span kName = kAccount.Next(0).UpTo(kSides.debits);
 constexpr Span kArrow = kName.Previous(160);
 constexpr Span kVoucher{kName.left, 1250};
 constexpr Span kDate = kVoucher.Next(500);
 constexpr Span kDocument = kDate.Next(1250);
-constexpr Span kReference = kDocument.Next(0).UpTo(kDebitColumn);
+constexpr Span kReference = kDocument.Next(0).UpTo(kSides.debits);
 constexpr const char* kAmount = "n20.2b";
 constexpr const char* kVoucherMark = ">>";
 constexpr const char* kTotals = "TOTALES GENERALES";
@@ -50,7 +50,7 @@ class Journal : public ReportProcedure {
   }
 
   Layout BuildLayout() override {
-    std::vector<Row> captions{WithAmountCaptions({Caption("CUENTA", kAccount)}, "Débitos", "Créditos")};
+    std::vector<Row> captions{kSides.MovementCaptions({Caption("CUENTA", kAccount)})};
     if (detailed_) {
       captions.push_back({Caption("Comprobante", kVoucher), Caption("Fecha", kDate),
                           Caption("Docto", kDocument), Caption("Refe", kReference)});
@@ -130,18 +130,19 @@ class Journal : public ReportProcedure {
   Sql in_chosen_range_;
   std::map<std::string, Sides> QCB;
 
-  Band account_line_{WithAmounts({Show(sac.CUENTA, "s16", kAccount), Show(loc.NOMCUENTA, "s60", kName)},
-                                 sac.DEBITOS, sac.CREDITOS, kAmount)
+  Band account_line_{kSides
+                         .MovementRow({Show(sac.CUENTA, "s16", kAccount), Show(loc.NOMCUENTA, "s60", kName)},
+                                      sac.DEBITOS, sac.CREDITOS, kAmount)
                          .Bold()};
   // As a heading, it stays on the page of its first movement.
   Band posting_account_line_ = Band(account_line_).Heading();
   Band movement_line_{
-      WithAmounts({Show(mch.COMPROBANTE, "s20", kVoucher), Show(mcp.DOCUMENTO, "s20", kDocument),
-                   Show(mcp.REFERENCIA1, "s20", kReference)},
-                  loc.line, kAmount)};
-  Band voucher_line_{WithAmounts({Show(kVoucherMark, "s", kArrow), Show(loc.voucher_type, "s20", kVoucher)},
-                                 loc.voucher, kAmount)};
-  Band totals_line_{WithAmounts({Caption(kTotals, kName)}, loc.totals, kAmount).GrandTotal()};
+      kSides.MovementRow({Show(mch.COMPROBANTE, "s20", kVoucher), Show(mcp.DOCUMENTO, "s20", kDocument),
+                          Show(mcp.REFERENCIA1, "s20", kReference)},
+                         loc.line, kAmount)};
+  Band voucher_line_{kSides.MovementRow(
+      {Show(kVoucherMark, "s", kArrow), Show(loc.voucher_type, "s20", kVoucher)}, loc.voucher, kAmount)};
+  Band totals_line_{kSides.MovementRow({Caption(kTotals, kName)}, loc.totals, kAmount).GrandTotal()};
 };
 
 }  // namespace

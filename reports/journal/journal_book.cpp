@@ -25,7 +25,7 @@ const Listed kReport{
      .picker = "Vorb2:wincla"}};
 
 constexpr Span kVoucher{1450, 650};
-constexpr Span kVoucherName = kVoucher.Next(0).UpTo(kDebitColumn);
+constexpr Span kVoucherName = kVoucher.Next(0).UpTo(kSides.debits);
 constexpr const char* kAmount = "n(18.2)";
 constexpr const char* kTotal = "Total :";
 
@@ -37,7 +37,7 @@ bool PrintsLetterhead() {
 bool PrintsVoucherSums() { return SameText(glo.TIP_INF, "Detallado") && (glo.NVL == 4 || glo.NVL == 5); }
 
 Sides SumAccountClassified(const std::string& account) {
-  Sql rows = BalancesOfPeriod().Append(" AND SAC.CUENTA = ?", account);
+  Sql rows = AccountRowsOfMonth(account);
   if (glo.CLASIFICADO) AppendClassificationFilter(rows);
   const Balance sum = SumBalances(rows);
   return {sum.debits, sum.credits};
@@ -88,16 +88,18 @@ class JournalBook : public ReportProcedure {
         .title = "Libro Diario",
         .reference = "Ref - Vorb2:Vorb2:RptLibroDiario",
         .subtitles = {Phrase({"Período: ", glo.ANO}), MonthLine()},
-        .captions = {{Caption("Movimientos", kDebitColumn.Indented(560).Through(kCreditColumn)).Centered()},
-                     WithAmountCaptions({Caption("Cuenta", Span().UpTo(kVoucher)),
-                                         Caption("Comprobante", kVoucher.Through(kVoucherName))})},
+        .captions = {{Caption("Movimientos", kSides.debits.Indented(560).Through(kSides.credits)).Centered()},
+                     kSides.MovementCaptions({Caption("Cuenta", Span().UpTo(kVoucher)),
+                                              Caption("Comprobante", kVoucher.Through(kVoucherName))},
+                                             kUnaccented)},
     });
     if (!letterhead) layout.logo = {};
     return layout;
   }
 
   Row AccountRow(int indent) {
-    return WithAmounts({Show(loc.NOMCUENTA, "s90", kBeforeAmounts.Indented(indent))}, loc.account, kAmount);
+    return kSides.MovementRow({Show(loc.NOMCUENTA, "s90", kBeforeAmounts.Indented(indent))}, loc.account,
+                              kAmount);
   }
 
   TextLine TextColumns() override {
@@ -158,12 +160,13 @@ class JournalBook : public ReportProcedure {
                                      Band{AccountRow(125).Bold().SpaceAbove(30)}, Band{AccountRow(440)},
                                      Band{AccountRow(760)}};
   Band voucher_line_{
-      WithAmounts({Show(cbt.COMPROBANTE, "s10", kVoucher), Show(cbt.DESCRIPCION, "s45", kVoucherName)},
-                  loc.voucher, kAmount)
+      kSides
+          .MovementRow({Show(cbt.COMPROBANTE, "s10", kVoucher), Show(cbt.DESCRIPCION, "s45", kVoucherName)},
+                       loc.voucher, kAmount)
           .Italic()};
   // As a heading, it stays on the page of the signatures.
   Band totals_line_ =
-      Band{WithAmounts({Caption(kTotal, kBeforeAmounts)}, loc.totals, kAmount).GrandTotal()}.Heading();
+      Band{kSides.MovementRow({Caption(kTotal, kBeforeAmounts)}, loc.totals, kAmount).GrandTotal()}.Heading();
 };
 
 }  // namespace

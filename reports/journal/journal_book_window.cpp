@@ -17,7 +17,7 @@ const Listed kWindow{{.name = "Vorb2:WinRptLibroDiario",
 
 void BuildJournalBookQuery() {
   Read(nvl, {std::to_string(glo.NVL)});
-  Sql rows = BalancesOfPeriod();
+  Sql rows("FROM SAC WHERE ?", PeriodCondition());
   AppendClassificationFilter(rows);
   glo.ORDENSQL.clear();
   glo.SQL = Sql("SELECT DISTINCT SAC.CUENTA ?? ORDER BY SAC.CUENTA", rows, LevelCondition());

@@ -15,7 +15,7 @@ Row MovementListing::RangeRow(const char* label, Source first, Source last) {
 }
 
 Row MovementListing::DefineColumns(const std::vector<ListedColumn>& columns) {
-  int remaining = kDebitColumn.left;
+  int remaining = kSides.debits.left;
   for (const ListedColumn& column : columns) remaining -= column.width + Span::kGap;
 
   std::vector<Cell> captions, values;
@@ -25,8 +25,8 @@ Row MovementListing::DefineColumns(const std::vector<ListedColumn>& columns) {
     captions.push_back(Caption(column.caption, span));
     values.push_back(Show(column.value, column.picture, span).Shrinking());
   }
-  line_.rows = {WithAmounts(values, amounts_, kAmount)};
-  return WithAmountCaptions(captions);
+  line_.rows = {kSides.MovementRow(values, amounts_, kAmount)};
+  return kSides.MovementCaptions(captions, kUnaccented);
 }
 
 Break MovementListing::Group(Source key, Source heading, Source footer_caption, bool ends_page) {
@@ -52,8 +52,8 @@ View MovementListing::PublishedPeriodDriver(const std::string& year, const std::
 }
 
 Row MovementListing::TotalsRow(Source caption, Totals& totals) {
-  return WithAmounts({Caption(std::move(caption), kBeforeAmounts)}, totals.debits.sum, totals.credits.sum,
-                     kAmount);
+  return kSides.MovementRow({Caption(std::move(caption), kBeforeAmounts)}, totals.debits.sum,
+                            totals.credits.sum, kAmount);
 }
 
 }  // namespace talverin

@@ -56,7 +56,7 @@ class VoucherWindow : public ParameterWindow {
     types_.last.entry.Tip("Hasta");
 
     AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO));
-    AddLine(Check("?GLO:SALTO", "Salto de Pagina por Rompimiento ?", glo.SALTO));
+    AddPageBreakBox();
     AddLine(Check("?LOC:PORDOCTO", "Selecciona Documento ?", dto_.PORDOCTO).OnAccept([this] {
       ToggleDocumentRange();
     }));

@@ -9,7 +9,7 @@ using namespace ledger;
 constexpr Span kVoucherType{2 * kIndent, 400};
 constexpr Span kNumber = kVoucherType.Next(600);
 constexpr Span kFirstReference = kNumber.Next(600);
-constexpr Span kConcept = kFirstReference.Next(0).UpTo(kDebits);
+constexpr Span kConcept = kFirstReference.Next(0).UpTo(kAmounts.debits);
 constexpr Span kTotal{0, 400};
 
 }  // namespace
@@ -20,20 +20,21 @@ Layout AccumulatedLedger::BuildLayout() {
       .title = std::string("AUXILIAR ACUMULADO") + (detailed_ ? " DETALLADO" : " SUMARIO"),
       .reference = "Vorb2:RptAuxAcum",
       .subtitles = {PeriodLine(), MonthLine()},
-      .captions = {BalanceCaptions(
+      .captions = {kAmounts.Captions(
           {Caption("Cbte", kVoucherType), Caption("Documento", kNumber), Caption("Referencia", kFirstReference),
-           Caption("Detalle", kConcept.UpTo(kOpening))},
-          "Debitos")},
+           Caption("Detalle", kConcept.UpTo(kAmounts.opening))},
+          {.debits = "Debitos"})},
   });
 }
 
 AccumulatedLedger::Line AccumulatedLedger::AccountLine() {
-  return {{BalanceRow({Label(loc.NOMCUENTA, "s80", kName)}, loc.line).Bold().SpaceAbove(30).RuleBelow()},
-          TextLine{loc.NOMCUENTA} + BalanceColumns(loc.line)};
+  return {
+      {kAmounts.BalanceRow({Label(loc.NOMCUENTA, "s80", kName)}, loc.line).Bold().SpaceAbove(30).RuleBelow()},
+      TextLine{loc.NOMCUENTA} + BalanceColumns(loc.line)};
 }
 
 AccumulatedLedger::Line AccumulatedLedger::GroupLine() {
-  return {{BalanceRow({Label(loc.DETALLE, "s255", kName.Indented(kIndent))}, loc.group)},
+  return {{kAmounts.BalanceRow({Label(loc.DETALLE, "s255", kName.Indented(kIndent))}, loc.group)},
           TextLine{loc.DETALLE} + BalanceColumns(loc.group)};
 }
 
@@ -41,15 +42,16 @@ AccumulatedLedger::Line AccumulatedLedger::MovementLine() {
   return {
       {Row{Label(mch.COMPROBANTE, "s10", kVoucherType), Label(mch.DOCUMENTO, "s10", kNumber),
            Label(mch.REFERENCIA1, "s10", kFirstReference), Label(mch.DETALLE, "s60", kConcept),
-           Show(loc.movement.debit, "n18.2", kDebits), Show(loc.movement.credit, "n18.2", kCredits)}
+           Show(loc.movement.debit, "n18.2", kAmounts.debits),
+           Show(loc.movement.credit, "n18.2", kAmounts.credits)}
            .Italic()},
       {mch.COMPROBANTE, mch.DOCUMENTO, mch.REFERENCIA1, mch.DETALLE, loc.movement.debit, loc.movement.credit}};
 }
 
 AccumulatedLedger::Line AccumulatedLedger::AccountTotal() {
   const std::vector<Cell> labels{Caption("TOTAL", kTotal),
-                                 Label(cue.NOMCUENTA, "s60", kTotal.Next(0).UpTo(kOpening))};
-  return {{BalanceRow(labels, loc.account_total).Total().RuleBelow()},
+                                 Label(cue.NOMCUENTA, "s60", kTotal.Next(0).UpTo(kAmounts.opening))};
+  return {{kAmounts.BalanceRow(labels, loc.account_total).Total().RuleBelow()},
           TextLine{cue.NOMCUENTA} + BalanceColumns(loc.account_total)};
 }
 

@@ -7,14 +7,16 @@ using namespace ledger;
 
 Layout AuxiliaryLedger::LedgerLayout(PageHeader header, Break account_break,
                                      std::vector<Cell> movement_captions, std::string& document) {
-  group_total_line_ = Band{BalanceRow({}, loc.group_total).Bold().Italic().RuleBelow()}.Heading().Inside(1);
+  group_total_line_ =
+      Band{kAmounts.BalanceRow({}, loc.group_total).Bold().Italic().RuleBelow()}.Heading().Inside(1);
   third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
   movement_heading_ = MovementHeading(loc.NOMCUENTA, std::move(movement_captions));
   movement_line_ = MovementLine(mch.FECHACTABLE, document, loc.movement);
   grand_total_line_ =
-      Band{Row{Caption(kGrandTotal, kName), Show(loc.totals.opening, "n(18.2)", kOpening),
-               Show(loc.totals.debits, "n18.2", kDebits), Show(loc.totals.credits, "n18.2", kCredits),
-               Show(loc.TOTALSACF, "n(18.2)", kClosing)}
+      Band{Row{Caption(kGrandTotal, kName), Show(loc.totals.opening, "n(18.2)", kAmounts.opening),
+               Show(loc.totals.debits, "n18.2", kAmounts.debits),
+               Show(loc.totals.credits, "n18.2", kAmounts.credits),
+               Show(loc.TOTALSACF, "n(18.2)", kAmounts.closing)}
                .GrandTotal()}
           .Inside(0);
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace ledger;
 
-constexpr Span kMonth = kOpening.Previous(220);
+constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);
 
@@ -29,7 +29,7 @@ class GeneralLedger : public AuxiliaryLedger {
                          .title = "Auxiliar General",
                          .reference = "Ref - Vorb2:RptAuxGen",
                          .subtitles = {Phrase({PeriodLine(), " al ", glo.ANO_FINAL, " ", glo.MES_FINAL})},
-                         .captions = {BalanceCaptions({Caption("Año", kYear), Caption("Mes", kMonth)}),
+                         .captions = {kAmounts.Captions({Caption("Año", kYear), Caption("Mes", kMonth)}),
                                       Row(MovementCaptions())}},
                         {.key = loc.CAMPO, .heading = {Row{Show(loc.CAMPO, "s2", kAccount).Size(5)}}}, {},
                         mcp.DOCUMENTO);
@@ -42,9 +42,10 @@ class GeneralLedger : public AuxiliaryLedger {
            MovementColumns(mcp.DOCUMENTO, loc.movement) + ClosingColumns();
   }
 
-  Band account_line_{BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(sac.ANO, "s4", kYear),
-                                 Show(sac.MES, "s2", kMonth)},
-                                loc.account)
+  Band account_line_{kAmounts
+                         .BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(sac.ANO, "s4", kYear),
+                                      Show(sac.MES, "s2", kMonth)},
+                                     loc.account)
                          .Bold()};
 };
 

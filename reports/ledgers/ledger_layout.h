@@ -4,20 +4,16 @@
 #include <vector>
 
 #include "classification/heading.h"
-#include "frame/balance.h"
 #include "frame/movements.h"
+#include "frame/skeletons/amount_columns.h"
 #include "frame/skeletons/text_file.h"
 #include "platform/runtime/layout.h"
 
 /// The columns, rows and text-file values that the ledgers have in common. The variables are borrowed.
 namespace talverin::ledger {
 
-constexpr int kAmountWidth = 980;
-constexpr Span kClosing{kPortraitWidth - kAmountWidth, kAmountWidth};
-constexpr Span kCredits = kClosing.Previous(kAmountWidth);
-constexpr Span kDebits = kCredits.Previous(kAmountWidth);
-constexpr Span kOpening = kDebits.Previous(kAmountWidth);
-constexpr Span kName = Span{0, 0}.UpTo(kOpening);
+constexpr AmountColumns kAmounts(980);
+constexpr Span kName = kAmounts.Text();
 constexpr int kIndent = 120;
 
 constexpr Span kVoucher{2 * kIndent, 260};
@@ -25,7 +21,7 @@ constexpr Span kDate = kVoucher.Next(490);
 constexpr Span kDocument = kDate.Next(520);
 constexpr Span kReference = kDocument.Next(520);
 constexpr Span kCheque = kReference.Next(480);
-constexpr Span kDetail = kCheque.Next(0).UpTo(kDebits);
+constexpr Span kDetail = kCheque.Next(0).UpTo(kAmounts.debits);
 
 inline constexpr const char* kMovementsOfAccount = "Movimientos de la Cuenta";
 inline constexpr const char* kGrandTotal = "Total General :";
@@ -35,10 +31,6 @@ std::string AccountLabel();
 
 /// A text that is drawn smaller rather than cut.
 Cell Label(Source text, Picture picture, Span span);
-
-/// The labels, followed by the four amounts or by their captions.
-Row BalanceRow(std::vector<Cell> labels, Balance& balance);
-Row BalanceCaptions(std::vector<Cell> labels, const char* debits_caption = "Débitos");
 
 Break ClassificationBreak(ClassificationHeading& group);
 Band ThirdPartyLine(std::string& label, Balance& balance);

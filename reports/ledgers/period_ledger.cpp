@@ -10,7 +10,7 @@ namespace {
 
 using namespace ledger;
 
-constexpr Span kAccountGroup = kOpening.Previous(140);
+constexpr Span kAccountGroup = kAmounts.opening.Previous(140);
 constexpr Span kAccount = kName.UpTo(kAccountGroup);
 
 /// The one that the window runs: always with the movements, and the account in hand at the top of each page.
@@ -34,13 +34,13 @@ class DetailedPeriodLedger : public PeriodLedger {
 Sql PeriodLedger::Periods() const { return ChosenPeriod(); }
 
 Layout PeriodLedger::PeriodLayout(std::vector<Cell> header_labels) {
-  Row account =
-      BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(loc.CAMPO, "s2", kAccountGroup)}, loc.account);
+  Row account = kAmounts.BalanceRow(
+      {Label(loc.NOMCUENTA, "s80", kAccount), Show(loc.CAMPO, "s2", kAccountGroup)}, loc.account);
   return LedgerLayout({.company = SetCompanyHeader(" - "),
                        .title = "AUXILIARES",
                        .reference = "Ref - Vorb2:RptAux",
                        .subtitles = {PeriodLine(), MonthLine()},
-                       .captions = {BalanceCaptions(std::move(header_labels))}},
+                       .captions = {kAmounts.Captions(std::move(header_labels))}},
                       {.key = account_in_hand_, .heading = {std::move(account).Bold().SpaceAbove(40)}},
                       MovementCaptions(), mch.DOCUMENTO);
 }

@@ -17,17 +17,17 @@ namespace {
 using namespace ledger;
 
 constexpr Span kAccount{0, 700};
-constexpr Span kMonth = kOpening.Previous(160);
+constexpr Span kMonth = kAmounts.opening.Previous(160);
 constexpr Span kYear = kMonth.Previous(260);
 constexpr Span kAccountName = kAccount.Next(0).UpTo(kYear);
 constexpr Span kThirdParty{kIndent, 700};
-constexpr Span kThirdPartyName = kThirdParty.Next(0).UpTo(kOpening);
+constexpr Span kThirdPartyName = kThirdParty.Next(0).UpTo(kAmounts.opening);
 
 constexpr Span kVoucherType{2 * kIndent, 680};
 constexpr Span kPosted = kVoucherType.Next(490);
 constexpr Span kNumber = kPosted.Next(520);
 constexpr Span kFirstReference = kNumber.Next(600);
-constexpr Span kConcept = kFirstReference.Next(0).UpTo(kDebits);
+constexpr Span kConcept = kFirstReference.Next(0).UpTo(kAmounts.debits);
 
 constexpr Span kEnd{2700, 500};
 constexpr Span kEndPeriod = kEnd.Next(700);
@@ -74,9 +74,11 @@ class PreparedLedger : public ReportProcedure {
                          PeriodEnd("Inicial :", glo.ANO, glo.MES, glo.DESCRIMES),
                          PeriodEnd("Final :", glo.ANO_FINAL, glo.MES_FINAL, loc.DESCRIMES)},
         .captions = {{Caption("AUXILIAR DE LA CUENTA", kAccount.Through(kAccountName)),
-                      Caption("Periodo", kYear.Through(kMonth)), Caption("Saldo Inicial", kOpening).Right(),
-                      Caption("Débitos", kDebits).Right(), Caption("Créditos", kCredits).Right(),
-                      Caption("Saldo", kClosing).Right()}},
+                      Caption("Periodo", kYear.Through(kMonth)),
+                      Caption("Saldo Inicial", kAmounts.opening).Right(),
+                      Caption("Débitos", kAmounts.debits).Right(),
+                      Caption("Créditos", kAmounts.credits).Right(),
+                      Caption("Saldo", kAmounts.closing).Right()}},
     });
     // The heading names a period, so the same account gets another in the next month.
     layout.breaks = {
@@ -128,23 +130,24 @@ class PreparedLedger : public ReportProcedure {
   Values loc;
   TwinRows twins_;
 
-  Band balance_line_{Row{Label(pro.IDTERCERO, "s20", kThirdParty),
-                         Label(pro.RAZONSOCIAL, "s60", kThirdPartyName),
-                         Show(sac.SALDOINICIAL, "n(18.2)", kOpening), Show(sac.DEBITOS, "n15.2", kDebits),
-                         Show(sac.CREDITOS, "n15.2", kCredits), Show(loc.SALDO, "n(15.2)", kClosing)}};
+  Band balance_line_{
+      Row{Label(pro.IDTERCERO, "s20", kThirdParty), Label(pro.RAZONSOCIAL, "s60", kThirdPartyName),
+          Show(sac.SALDOINICIAL, "n(18.2)", kAmounts.opening), Show(sac.DEBITOS, "n15.2", kAmounts.debits),
+          Show(sac.CREDITOS, "n15.2", kAmounts.credits), Show(loc.SALDO, "n(15.2)", kAmounts.closing)}};
 
   Band movement_heading_ =
       Band{Row{Caption(kMovements, kVoucherType.Through(kConcept))}.Boxed(),
            Row{Caption("Comprobante", kVoucherType), Caption("Fecha", kPosted), Caption("Docto.", kNumber),
                Caption("Ref.", kFirstReference), Caption("Detalle", kConcept),
-               Caption("Débitos", kDebits).Right(), Caption("Créditos", kCredits).Right()}
+               Caption("Débitos", kAmounts.debits).Right(), Caption("Créditos", kAmounts.credits).Right()}
                .Boxed()}
           .Heading();
 
   Band movement_line_{Row{Label(mch.COMPROBANTE, "s20", kVoucherType), Show(mch.FECHACTABLE, "d6.", kPosted),
                           Label(mch.DOCUMENTO, "s10", kNumber), Label(mch.REFERENCIA1, "s16", kFirstReference),
-                          Label(mch.DETALLE, "s50", kConcept), Show(loc.movement.debit, "n15.2", kDebits),
-                          Show(loc.movement.credit, "n15.2", kCredits)}
+                          Label(mch.DETALLE, "s50", kConcept),
+                          Show(loc.movement.debit, "n15.2", kAmounts.debits),
+                          Show(loc.movement.credit, "n15.2", kAmounts.credits)}
                           .Italic()};
 };
 

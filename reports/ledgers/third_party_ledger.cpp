@@ -44,8 +44,9 @@ class ThirdPartyLedger : public ReportProcedure {
                                 .title = "AUXILIARES",
                                 .reference = "Ref - Vorb2:RptAux",
                                 .subtitles = {PeriodLine(), MonthLine()},
-                                .captions = {BalanceCaptions({})}});
-    Row account{Label(loc.NOMCUENTA, "s80", kName.UpTo(kClosing)), Label(sac.CUENTA, "s16", kClosing).Right()};
+                                .captions = {kAmounts.Captions({})}});
+    Row account{Label(loc.NOMCUENTA, "s80", kName.UpTo(kAmounts.closing)),
+                Label(sac.CUENTA, "s16", kAmounts.closing).Right()};
     layout.breaks = {ClassificationBreak(loc.group),
                      {.key = sac.CUENTA,
                       .heading = Band{std::move(account).Bold().SpaceAbove()}.PageBefore(glo.SALTORPMTO)}};

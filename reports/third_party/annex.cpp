@@ -45,7 +45,7 @@ class Annex : public MovementListing {
  public:
   Annex(std::string grouping, std::string type)
       : MovementListing("Vorb5:RptSacProH",
-                        type == kIncomeAnnex ? AmountColumns(kShare.left - Span::kGap) : AmountColumns(),
+                        type == kIncomeAnnex ? AmountColumns(kAmountWidth, kShare.left - Span::kGap) : kAmounts,
                         "s25"),
         grouping_(std::move(grouping)),
         type_(std::move(type)) {}

@@ -21,7 +21,6 @@ const Listed kReport{
      .prepared_by = "Vorb2:winclaSACPRO"}};
 
 constexpr Span kWholeLine{0, kPortraitWidth};
-constexpr AmountColumns kAmounts;
 constexpr Span kMonth = kAmounts.opening.Previous(300);
 constexpr Span kYear = kMonth.Previous(300);
 constexpr Span kLabel = kWholeLine.UpTo(kYear).Indented(100);
@@ -69,9 +68,10 @@ class BalanceCatalogue : public ReportProcedure {
   }
 
   static Band Headings() {
-    return Band{
-        kAmounts.Captions({Caption(kTotals, kLabel), Caption("Año", kYear), Caption("Mes", kMonth)}, "Saldo")
-            .Boxed()}
+    return Band{kAmounts
+                    .Captions({Caption(kTotals, kLabel), Caption("Año", kYear), Caption("Mes", kMonth)},
+                              {.closing = "Saldo"})
+                    .Boxed()}
         .Heading();
   }
 

@@ -4,7 +4,6 @@ namespace talverin::third_party {
 namespace {
 
 constexpr Span kWholeLine{0, kPortraitWidth};
-constexpr AmountColumns kAmounts;
 constexpr Span kGroupKey = kAmounts.opening.Previous(160);
 constexpr Span kName = kWholeLine.UpTo(kGroupKey);
 

@@ -52,7 +52,7 @@ void ShowResultFile() {
 /// "Saldos por Tercero": each third party's figures over a range of periods, alone or with its movements.
 class BalancesOverRange : public MovementListing {
  public:
-  BalancesOverRange() : MovementListing("Vorb2:RptProSAC", AmountColumns(), "s30") {}
+  BalancesOverRange() : MovementListing("Vorb2:RptProSAC", kAmounts, "s30") {}
 
  private:
   void Init() override { SetMonthName(); }

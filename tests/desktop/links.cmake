@@ -1,2 +1,2 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(desktop_tests PRIVATE desktop menu output Qt6::Test)
+target_link_libraries(desktop_tests PRIVATE desktop menu output plain_output Qt6::Test)

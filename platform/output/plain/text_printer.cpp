@@ -1,4 +1,4 @@
-#include "platform/output/text_printer.h"
+#include "platform/output/plain/text_printer.h"
 
 #include <algorithm>
 
@@ -42,13 +42,15 @@ void AppendPage(const Page& page, std::string& output) {
 
 }  // namespace
 
-void PrintText(const PageSpool& pages, int copies, const ByteSink& write) {
+void PrintText(const PageSpool& pages, const PrintJob& job) {
+  PendingFile file(job.file);
   std::string output;
-  for (int printed = 0; printed < copies * pages.count(); ++printed) {
+  for (int printed = 0; printed < job.copies * pages.count(); ++printed) {
     output = printed == 0 ? "" : "\f";
     AppendPage(pages.Load(printed % pages.count()), output);
-    write(output);
+    file.Write(output);
   }
+  file.Commit();
 }
 
 }  // namespace talverin
