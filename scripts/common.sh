@@ -8,7 +8,7 @@ build_packages=(
   libxlsxwriter-dev libzip-dev libcups2-dev libcurl4-openssl-dev libcli11-dev
 )
 test_packages=(
-  git clang-format libgtest-dev libgmock-dev
+  clang-format libgtest-dev libgmock-dev
   postgresql sqlite3 poppler-utils libwmf-bin openssl
   python3 python3-aiosmtpd python3-openpyxl python3-docx
 )

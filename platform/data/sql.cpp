@@ -4,21 +4,13 @@
 #include "platform/runtime/failure.h"
 
 namespace talverin {
-namespace {
-
-void AppendLiteral(std::string& statement, std::string_view text) {
-  statement += '\'';
-  for (std::size_t quote; (quote = text.find('\'')) != text.npos; text.remove_prefix(quote + 1)) {
-    statement.append(text.substr(0, quote)).append("''");
-  }
-  statement.append(text).push_back('\'');
-}
-
-}  // namespace
 
 std::string FNSQLFMT(std::string_view text) {
-  std::string literal;
-  AppendLiteral(literal, text);
+  std::string literal = "'";
+  for (std::size_t quote; (quote = text.find('\'')) != text.npos; text.remove_prefix(quote + 1)) {
+    literal.append(text.substr(0, quote)).append("''");
+  }
+  literal.append(text).push_back('\'');
   return literal;
 }
 
@@ -34,7 +26,7 @@ void Sql::PutUpToPlaceholder(std::string_view& rest) {
   rest.remove_prefix(placeholder + 1);
 }
 
-void Sql::Put(std::string_view text) { AppendLiteral(text_, text); }
+void Sql::Put(std::string_view text) { text_ += FNSQLFMT(text); }
 
 Sql ColumnName(std::string_view name) {
   if (!FindQualifiedColumn(name).column) throw Failure("Columna desconocida: " + std::string(name));

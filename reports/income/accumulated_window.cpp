@@ -3,7 +3,7 @@
 #include "classification/picker.h"
 #include "platform/data/select.h"
 #include "reports/income/procedures.h"
-#include "reports/income/window_parts.h"
+#include "reports/income/window_fields.h"
 
 namespace talverin::income {
 namespace {

@@ -2,7 +2,7 @@
 #include "platform/runtime/text.h"
 #include "platform/services/gruv.h"
 #include "reports/income/procedures.h"
-#include "reports/income/window_parts.h"
+#include "reports/income/window_fields.h"
 
 namespace talverin::income {
 namespace {

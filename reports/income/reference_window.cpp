@@ -1,7 +1,7 @@
 #include "platform/data/tables.h"
 #include "platform/runtime/text.h"
 #include "reports/income/procedures.h"
-#include "reports/income/window_parts.h"
+#include "reports/income/window_fields.h"
 
 namespace talverin::income {
 namespace {

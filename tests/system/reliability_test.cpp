@@ -31,6 +31,12 @@ class Reliability : public testing::TestWithParam<Engine> {
     return "TMPDIR=$PWD/tmp " + kDetailedBalance + "--db " + address + " " + words + " & report=$!\n";
   }
 
+  void AddLines(int count) const {
+    Change(address, {"INSERT INTO SAC (COMPANIA,ANO,MES,CUENTA) WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL"
+                     " SELECT N + 1 FROM T WHERE N < " +
+                     std::to_string(count) + ") SELECT '01','2024','02','1' FROM T"});
+  }
+
   void ExpectNothingTouched() const {
     EXPECT_EQ(Shell("find . -type f -o -name '*talverin*' | LC_ALL=C sort | xargs; cat x* | uniq", output).out,
               "./x.pdf ./x.syt ./x.txt ./x.wsy ./x001.wmf\nanterior\n");
@@ -81,9 +87,7 @@ TEST_P(Reliability, AReportKeepsToOneMomentBlocksNobodyAndLetsGoBeforeItsPreview
 
 TEST_P(Reliability, AnInterruptEndsInOrder) {
   // The text file is begun before the first row is read, and these many rows keep the report busy after it.
-  Change(address,
-         {"INSERT INTO SAC (COMPANIA,ANO,MES,CUENTA) WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL SELECT N + 1"
-          " FROM T WHERE N < 50000) SELECT '01','2024','02','1' FROM T"});
+  AddLines(50'000);
   const Outcome outcome =
       Shell(Started("--destination Archivo --output x") +
                 "until ls .talverin-* >/dev/null 2>&1 || ! kill -0 $report; do sleep 0.01; done\n"
@@ -141,6 +145,7 @@ class FullDisk : public Reliability {};
 
 // Many copies make the output larger than the spool, so that the limit is met in one and then in the other.
 TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
+  AddLines(500);
   for (const std::string file : {"x.txt", "x.pdf"}) {
     std::set<bool> in_output;
     for (int blocks = 64; blocks <= 1024; blocks *= 2) {

@@ -1,4 +1,4 @@
-#include "reports/income/window_parts.h"
+#include "reports/income/window_fields.h"
 
 #include "platform/data/tables.h"
 #include "platform/services/lookups.h"
