@@ -9,7 +9,7 @@ build_packages=(
 )
 test_packages=(
   clang-format libgtest-dev libgmock-dev
-  postgresql sqlite3 poppler-utils libwmf-bin openssl
+  postgresql sqlite3 poppler-utils libwmf-bin fonts-urw-base35 openssl
   python3 python3-aiosmtpd python3-openpyxl python3-docx
 )
 
