@@ -4,6 +4,7 @@
 #include "frame/periods.h"
 #include "frame/plain_number.h"
 #include "frame/skeletons/report_procedure.h"
+#include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/journal/amount_columns.h"
@@ -94,6 +95,7 @@ class Journal : public ReportProcedure {
     loc.NOMCUENTA = Left(cue.NOMCUENTA, 45);
     if (!IsPostingAccount(cue)) return Print(account_line_);
     Print(posting_account_line_);
+    if (twins_.Repeats(sac)) return;
 
     QCB.clear();
     const Sql movements("SELECT MCH.MCPCNS,MCH.COMPROBANTE,MCH.TIPO,MCH.VALOR ??",
@@ -128,6 +130,7 @@ class Journal : public ReportProcedure {
 
   const bool detailed_ = SameText(glo.TPINFORME, "Detallado");
   Sql in_chosen_range_;
+  TwinRows twins_;
   std::map<std::string, Sides> QCB;
 
   Band account_line_{kSides

@@ -5,12 +5,12 @@
 #include "classification/descriptions.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
-#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {

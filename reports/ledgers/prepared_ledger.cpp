@@ -5,11 +5,11 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
+#include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
-#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {

@@ -1,12 +1,12 @@
 #include <optional>
 #include <utility>
 
+#include "frame/twin_rows.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/period_ledger.h"
 #include "reports/ledgers/procedures.h"
-#include "reports/ledgers/twin_rows.h"
 
 namespace talverin {
 namespace {

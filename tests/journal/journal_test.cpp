@@ -34,6 +34,24 @@ TEST_F(Journal, ClassifiedLineCountsOnceUnderItsOwnRowWhenInAnyRange) {
                           "TOTALES GENERALES|1,200.50|20.00"));
 }
 
+TEST_F(Journal, TwoEqualBalanceRowsListTheirLinesOnce) {
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, CREDITOS) "
+      "VALUES ('01', '2024', '02', '110505', 'T2', 'B', 20)");
+  const std::string kAccounts = kWindow + "--set GLO:NVL=4 --set GLO:TPINFORME=";
+  EXPECT_THAT(
+      Body(kAccounts + "Sumario", "Créditos"),
+      ElementsAre("110505|Caja|200.00", ">>|FV|200.00", "110505|Caja|1,000.50", ">>|FV|1,000.50",
+                  "110505|Caja|20.00", ">>|CE|20.00", "110505|Caja|20.00", "413505|Ventas|20.00|1,200.50",
+                  ">>|CE|20.00", ">>|FV|1,200.50", "TOTALES GENERALES|1,220.50|1,220.50"));
+  EXPECT_THAT(
+      Body(kAccounts + "Detallado", "Comprobante|Fecha|Docto|Refe"),
+      ElementsAre("110505|Caja|200.00", "FV|000009|H9|100.00", "FV|000009|H9|100.00", "110505|Caja|1,000.50",
+                  "FV|000010|H10|1,000.50", "110505|Caja|20.00", "CE|000001|H1|20.00", "110505|Caja|20.00",
+                  "413505|Ventas|20.00|1,200.50", "FV|000009|H9|200.00", "FV|000010|H10|1,000.50",
+                  "CE|000001|H1|20.00", "TOTALES GENERALES|1,220.50|1,220.50"));
+}
+
 TEST_F(Journal, APostingAccountIsNotPartedFromItsFirstLine) {
   // Rows with one line and with two, so that the pages break at every place.
   books.Execute(R"(

@@ -1,4 +1,4 @@
-#include "reports/ledgers/twin_rows.h"
+#include "frame/twin_rows.h"
 
 #include <utility>
 
