@@ -4,6 +4,7 @@
 #include "frame/accounts.h"
 #include "frame/movements.h"
 #include "frame/skeletons/report_procedure.h"
+#include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/third_party/columns.h"
@@ -140,7 +141,7 @@ class BalanceCatalogue : public ReportProcedure {
 
   void PrintDetailedRow() {
     for (const Band* band : {&account_band_, &headings_, &month_line_, &movement_headings_}) Print(*band);
-    PrintBalanceRowMovements();
+    if (!twins_.Repeats(sac)) PrintBalanceRowMovements();
   }
 
   void PrintBalanceRowMovements() {
@@ -155,6 +156,7 @@ class BalanceCatalogue : public ReportProcedure {
   Sides movement_;
   Tally debits_{balance_.debits}, credits_{balance_.credits};
   bool has_headings_ = false;
+  TwinRows twins_;
 
   Band account_band_ = AccountBand();
   Band headings_ = Headings();

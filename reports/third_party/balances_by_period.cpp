@@ -5,6 +5,7 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/data/names.h"
 #include "platform/runtime/text.h"
@@ -89,6 +90,7 @@ void BalancesByPeriod::PrintThirdPartyRows() {
   RowGroups third_parties(of_any_account, GroupColumns().Append(",SAC.IDTERCERO"));
   RowGroups accounts(rows, order);
   RangeSum totals;
+  TwinRows twins;
   for (const SAC& row : Select<SAC>(Sql("SELECT * ? ORDER BY ?", rows, order))) {
     if (BalanceOf(row) == Balance()) continue;
     ReadAccount(row.CUENTA);
@@ -98,7 +100,7 @@ void BalancesByPeriod::PrintThirdPartyRows() {
     if (accounts.TakeRow()) PrintAccountLine(accounts.Sum());
     if (!IsPostingAccount(cue)) continue;
     totals.Add(row);
-    if (SameText(glo.TPINFORME, "Detallado")) PrintRowMovements();
+    if (SameText(glo.TPINFORME, "Detallado") && !twins.Repeats(row)) PrintRowMovements();
   }
   loc.totals = totals.total();
 }

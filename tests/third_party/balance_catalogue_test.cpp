@@ -41,6 +41,19 @@ TEST_F(BalanceCatalogue, DetailedFormListsEachRowsOwnMovementsAsPosted) {
                           "FV|07.01.2024|4|F4|Obra|5.00|0.00", "TOTALES DE|T2|...|5.00|30.00"));
 }
 
+TEST_F(BalanceCatalogue, TwoRowsThatAgreeInEveryDimensionListTheirMovementsOnce) {
+  books.Execute("DELETE FROM SAC WHERE IDTERCERO || CUENTA || MES || CCOSTO || PROYECTO <> 'T2130501AP'");
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, PROYECTO, DEBITOS) VALUES ('01', "
+      "'2024', "
+      "'01', '1305', 'T2', 'A', 'P', 1)");
+  EXPECT_THAT(Body(kDetailed),
+              ElementsAre("Tercero :|T2|D'Luca", kCustomers, kHeadings, "2024|01|0.00|5.00|0.00|5.00",
+                          "MOVIMIENTOS :", kMovementHeadings, "FV|07.01.2024|4|F4|Obra|5.00|0.00", kCustomers,
+                          kHeadings, "2024|01|0.00|1.00|0.00|1.00", "MOVIMIENTOS :", kMovementHeadings,
+                          "TOTALES DE|T2|...|6.00|0.00"));
+}
+
 TEST_F(BalanceCatalogue, EachRangeWidensItAndEachValueHeadsAGroup) {
   const ReportRun run = books.Run(command + "--classify Tercero=t1..t1 --classify Cuenta=4135..4135");
   EXPECT_THAT(run.Starting("SAC:"), ElementsAre("SAC:idtercero,SAC:Cuenta|T11305|,Niño,Clientes",

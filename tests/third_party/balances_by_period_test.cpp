@@ -35,6 +35,16 @@ TEST_F(BalancesByPeriod, EachRowListsItsOwnMovementsAndOnlyTheThirdPartyIgnoresT
                           "RC|1|R9|77|Abono|0.00|10.00", "FV|4|F4|Obra|5.00|0.00", "FV|3|F3|Flete|8.00|0.00"));
 }
 
+TEST_F(BalancesByPeriod, TwoRowsThatAgreeInEveryDimensionListTheirMovementsOnce) {
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, DEBITOS) VALUES ('01', '2024', '01', "
+      "'1305', 'T2', 'B', 2)");
+  EXPECT_THAT(Body(kJanuary + kDetailed + kOnlyCustomers + "--set GLO:DESDE=T2 --set GLO:HASTA=T2"),
+              ElementsAre("Periodo : 2024 01", "202401", "T2|D'Luca|T2|150.25|15.00|130.00|35.25",
+                          "1305|Clientes|150.25|15.00|30.00|135.25", "NC|1|R1|Rebaja|0.00|20.00",
+                          "RC|1|R9|77|Abono|0.00|10.00", "FV|4|F4|Obra|5.00|0.00", "FV|3|F3|Flete|8.00|0.00"));
+}
+
 TEST_F(BalancesByPeriod, EachCostCentreShowsItsOwnSumsOverAllItsThirdParties) {
   const std::string classified =
       kJanuary + kOnlyCustomers + "--classify Ccosto=A..B --classify Tercero=T1..T1 ";
