@@ -26,6 +26,8 @@ bool HasList(const Line& line) {
   return false;
 }
 
+bool HasVisibleLine(const Section& section) { return std::ranges::any_of(section.lines, &Line::IsVisible); }
+
 bool SpansAllColumns(const Line& line) {
   if (!line.prompt.empty() || line.cells.size() != 1 || line.cells.front().empty()) return false;
   return line.cells.front().front().get().kind != Kind::Entry;
@@ -65,13 +67,17 @@ void WindowForm::AddSection(const Section& section, QVBoxLayout& column) {
   QWidget* content =
       section.frame == Section::Frame::Group ? new QGroupBox(FromUtf8(section.title)) : new QWidget;
   QWidget* frame = Framed(section, content);
-  column.addWidget(frame, std::ranges::any_of(section.lines, HasList));
+  if (section.inside && outer_grid_)
+    outer_grid_->addWidget(frame, outer_grid_->rowCount(), 0, 1, kSpareColumn + 1);
+  else
+    column.addWidget(frame, std::ranges::any_of(section.lines, HasList));
   frames_.emplace_back(&section, frame);
 
   auto* grid = new QGridLayout(content);
   if (section.frame == Section::Frame::None) grid->setContentsMargins({});
   grid->setColumnStretch(kSpareColumn, 1);
   for (const Line& line : section.lines) AddLine(line, *grid);
+  if (!section.inside) outer_grid_ = grid;
 }
 
 void WindowForm::AddLine(const Line& line, QGridLayout& grid) {
@@ -144,8 +150,14 @@ void WindowForm::Refresh() {
     label->setVisible(line.IsVisible() && !IsBlank(line.prompt));
   }
   AlignPrompts();
-  for (const auto& [section, frame] : frames_)
-    frame->setVisible(std::ranges::any_of(section->lines, &Line::IsVisible));
+  // A section shows while a line of its own, or of a section inside it, does.
+  for (auto outer = frames_.begin(); outer != frames_.end(); ++outer) {
+    bool visible = HasVisibleLine(*outer->first);
+    for (auto inner = outer + 1; !outer->first->inside && inner != frames_.end() && inner->first->inside;
+         ++inner)
+      visible |= HasVisibleLine(*inner->first);
+    outer->second->setVisible(visible);
+  }
 }
 
 ControlView* WindowForm::ViewOf(const Control* control) {

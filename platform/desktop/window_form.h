@@ -44,6 +44,7 @@ class WindowForm {
   std::deque<ControlView> views_;
   std::vector<Prompt> prompts_;
   std::vector<std::pair<const Section*, QWidget*>> frames_;
+  QGridLayout* outer_grid_ = nullptr;  ///< Of the last section that is not inside another.
 };
 
 }  // namespace talverin

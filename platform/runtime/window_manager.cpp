@@ -63,6 +63,12 @@ void WindowManager::AddSection(Section::Frame frame, std::string title) {
   sections_.push_back({frame, std::move(title)});
 }
 
+void WindowManager::StartInnerGroup(std::string title) {
+  sections_.push_back({Section::Frame::Group, std::move(title), {}, true});
+}
+
+void WindowManager::EndInnerGroup() { sections_.push_back({Section::Frame::None, "", {}, true}); }
+
 Line& WindowManager::AddLine(std::string prompt, Controls cell, Controls second_cell) {
   if (sections_.empty()) AddSection(Section::Frame::None);
   Line line{std::move(prompt), {std::move(cell)}};

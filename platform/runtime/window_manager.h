@@ -27,6 +27,7 @@ struct Section {
   Frame frame = Frame::None;
   std::string title;
   std::deque<Line> lines;
+  bool inside = false;  ///< Drawn within the last section before it that is not.
 };
 
 /// A modal window as data, with no toolkit in it. A subclass declares its controls in its constructor. The
@@ -54,6 +55,11 @@ class WindowManager {
   Control& List(std::string name, ListModel& rows);
 
   void AddSection(Section::Frame frame, std::string title = "");
+
+  /// A group box among the lines of the current section; after EndInnerGroup they go on below it.
+  void StartInnerGroup(std::string title = "");
+  void EndInnerGroup();
+
   Line& AddLine(std::string prompt, Controls cell, Controls second_cell = {});
   Line& AddLine(Control& control) { return AddLine("", {control}); }
   Control& AddButton(Control& button);

@@ -15,8 +15,10 @@ class BalanceListingWindow : public ClassifiedPeriodWindow {
 
   /// What follows the check boxes.
   void AddFields() {
+    StartInnerGroup();
     AddLine("Desde :", accounts_.first.controls());
     AddLine("Hasta :", accounts_.last.controls());
+    EndInnerGroup();
     AddReportKind();
     AddPeriodAndLevel({"?glo:cuenta", "?Button5", "?glo:cuenta1", "?Button6"});
   }

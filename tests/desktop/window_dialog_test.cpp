@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QTableView>
 #include <csignal>
@@ -111,6 +112,38 @@ TEST_F(WindowDialog, FollowsControlsThatChange) {
         SeesLabels({"Desde :", "&Hasta :", "Corte :", "Clase :"}), Sees("?Buscar", "CR"), Sees("?Clase", ""),
         Chooses("?Clase", "Otra"), Clicks("?Desde"), Types("\t\t"), SeesFocusOn("?Fecha"), ClosesWindow()});
   EXPECT_EQ(form.kind, "2");
+}
+
+// The title of the nearest box around a widget, and of the box around that.
+std::string BoxesAround(const QWidget& widget) {
+  std::string titles;
+  for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+    if (const auto* box = qobject_cast<const QGroupBox*>(parent))
+      titles += "[" + box->title().toStdString() + "]";
+  }
+  return titles;
+}
+
+TEST_F(WindowDialog, AGroupWithinASectionGoesWithItsLinesAndTheSectionGoesOnBelowIt) {
+  std::string inner, after;
+  bool shown = true;
+  Control& inner_entry = form.Entry("?Interno", inner, "s4");
+  form.StartInnerGroup("Interno");
+  form.AddLine("Interno :", {inner_entry});
+  form.EndInnerGroup();
+  form.AddLine(form.Check("?Ver", "Ver", shown).OnAccept([&] { inner_entry.hidden = !shown; }));
+  const auto box_of_inner = [](QWidget& window) { return Named(window, "?Interno").parentWidget(); };
+  Play({[&](QWidget& window) {
+          EXPECT_EQ(BoxesAround(Named(window, "?Interno")), "[Interno][Detalle]");
+          EXPECT_EQ(BoxesAround(Named(window, "?Ver")), "[Detalle]");
+          EXPECT_TRUE(box_of_inner(window)->isVisible());
+        },
+        Clicks("?Ver"),
+        [&](QWidget& window) {
+          EXPECT_FALSE(box_of_inner(window)->isVisible());
+          EXPECT_TRUE(Named(window, "?Ver").isVisible());
+        },
+        ClosesWindow()});
 }
 
 TEST_F(WindowDialog, ALockedButtonIsDeafButTheAlertKeysAreNot) {
