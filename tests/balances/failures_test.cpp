@@ -121,5 +121,12 @@ TEST_F(AtTheScreen, OnlyTheTrialBalanceOffersAnExport) {
   EXPECT_THAT(offered, ElementsAre(true, false));
 }
 
+TEST_F(AtTheScreen, TheExportOffersItsFiveFormatsEachTimeItIsPressed) {
+  user.on_preview = [](const PrintPreviewClass& preview) { preview.on_export(), preview.on_export(); };
+  PageOf(Vorb2_WinRptSACP, "Vorb2:RptSACP");
+  const Lines formats{"HTML", "EXCEL", "WORD", "ASCII", "XML"};
+  EXPECT_THAT(user.offered_exports, ElementsAre(formats, formats));
+}
+
 }  // namespace
 }  // namespace talverin::test

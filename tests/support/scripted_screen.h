@@ -56,7 +56,9 @@ class ScriptedScreen : public Screen {
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
   std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) override;
-  std::optional<ExportChoice> ChooseExport(const std::vector<std::string>&, const std::string&) override {
+  std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
+                                           const std::string&) override {
+    offered_exports.push_back(formats);
     return {};
   }
   std::optional<Date> ChooseDate(Date) override { return date; }
@@ -77,7 +79,8 @@ class ScriptedScreen : public Screen {
   std::deque<std::string> reports;
   Lines documents;
   std::string clipboard;
-  std::vector<Lines> pages;  ///< Of the last preview, as a Printout has them.
+  std::vector<Lines> offered_exports;  ///< The formats, each time an export was asked for.
+  std::vector<Lines> pages;            ///< Of the last preview, as a Printout has them.
 
  private:
   std::unique_ptr<Database> books_;
