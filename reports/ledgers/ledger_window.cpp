@@ -16,10 +16,13 @@ LedgerWindow::LedgerWindow(const std::string& procedure) : ParameterWindow(proce
           "?CallLookup:2", "?Button2", "?Close"});
 }
 
-void LedgerWindow::AddPeriodAndAccounts() {
+void LedgerWindow::AddPeriodAndAccountBox() {
   AddLine(classified_box_.Tip("Clasificado ?"));
   AddLine("Período :", period_.controls());
   AddLine(accounts_.box);
+}
+
+void LedgerWindow::AddAccountRange() {
   AddLine("Desde :", accounts_.first.controls());
   AddLine("Hasta :", accounts_.last.controls());
 }

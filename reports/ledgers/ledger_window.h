@@ -22,7 +22,13 @@ class LedgerWindow : public ParameterWindow {
   void Kill() override;
   void ClearParameters();
 
-  void AddPeriodAndAccounts();
+  /// The classification box, the period and the box that shows the account range.
+  void AddPeriodAndAccountBox();
+  void AddAccountRange();
+  void AddPeriodAndAccounts() {
+    AddPeriodAndAccountBox();
+    AddAccountRange();
+  }
 
   PeriodField period_{*this, "?CallLookup:3"};
   AccountRange accounts_{*this, "Seleccionar Cuentas", "?CallLookup", "?CallLookup:2", Accounts()};

@@ -10,9 +10,10 @@ void ReadLedgerSetting() { LEERVSV({"Vorb2:RptAux", "Reporte de Auxiliar", "Nume
 class PeriodLedgerWindow : public LedgerWindow {
  public:
   PeriodLedgerWindow() : LedgerWindow("Vorb2:WinRptAux") {
-    AddPeriodAndAccounts();
+    AddPeriodAndAccountBox();
     AddLine(Check("?GLO:SALTORPMTO", "Salto de Pagina por Rompimiento ?", glo.SALTORPMTO));
     AddLine(zeros_box_);
+    AddAccountRange();
   }
 
  private:

@@ -63,6 +63,28 @@ TEST_F(LedgerWindows, OfOnePeriodCheckTheirFieldsAndKeepTheClassificationBetween
   }
 }
 
+// A line's prompt, or else its first control's text: what a user reads down the window.
+Step ExpectLines(Lines expected) {
+  return [expected](WindowManager& window) {
+    Lines shown;
+    for (const Section& section : window.sections())
+      for (const Line& line : section.lines)
+        shown.push_back(line.prompt.empty() ? line.cells.front().front().get().text : line.prompt);
+    EXPECT_EQ(shown, expected);
+  };
+}
+
+TEST_F(LedgerWindows, OfOnePeriodPutTheirBoxesBetweenTheAccountBoxAndTheRange) {
+  screen.Play(Vorb2_WinRptAux, {ExpectLines({"Clasificado ?", "Período :", "Seleccionar Cuentas",
+                                             "Salto de Pagina por Rompimiento ?", "Imprimir Saldos en Cero ?",
+                                             "Desde :", "Hasta :"}),
+                                CloseWindow()});
+  screen.Play(Vorb2_WinRptAuxAcum,
+              {ExpectLines({"Tipo de Informe :", "Imprimir Saldos en Cero ?", "Clasificado ?",
+                            "Período :", "Seleccionar Cuentas", "Desde :", "Hasta :"}),
+               CloseWindow()});
+}
+
 TEST_F(LedgerWindows, TheGeneralOneNeedsBothPeriodsAndStoresItsKindAsALetter) {
   screen.Play(Vorb2_WinRptAuxGen, {ExpectShown("?GLO:TPINFORME", ""),
                                    Type("?GLO:TPINFORME", "Resumido"),
