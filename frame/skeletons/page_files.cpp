@@ -12,7 +12,7 @@ namespace {
 
 // No file takes its name until all are written, so a failure never leaves the pages of two runs under one
 // index.
-void WritePageFiles(const PageSpool& pages, const std::string& frame_line) {
+void WritePageFiles(const PageSpool& pages, const std::string& frame_line, const PageProgress& on_page) {
   const std::string base_name = Clip(qev.TMPFILE);
   glo.NOMBREARCHIVO = base_name + ".wsy";
   PendingFile index(glo.NOMBREARCHIVO);
@@ -20,6 +20,7 @@ void WritePageFiles(const PageSpool& pages, const std::string& frame_line) {
 
   std::deque<PendingFile> images;
   devices().DrawMetafiles(pages, [&](std::string_view bytes) {
+    on_page(static_cast<int>(images.size()), pages.count());
     const std::string name = base_name + Picture("n03").Format(static_cast<int>(images.size()) + 1) + ".wmf";
     PendingFile& image = images.emplace_back(name);
     image.Write(bytes);
@@ -33,11 +34,11 @@ void WritePageFiles(const PageSpool& pages, const std::string& frame_line) {
 
 }  // namespace
 
-void CountPagesAndMail(PageSpool& pages, const std::string& frame_line) {
+void CountPagesAndMail(PageSpool& pages, const std::string& frame_line, const PageProgress& on_page) {
   for (int page = 1; page <= pages.count(); ++page) CONTEOPAGINAS(pages, pages.count(), page);
 
   const bool by_mail = SameText(qev.DESTINO, "Email");
-  if (by_mail || SameText(qev.DESTINO, "MetaFile")) WritePageFiles(pages, frame_line);
+  if (by_mail || SameText(qev.DESTINO, "MetaFile")) WritePageFiles(pages, frame_line, on_page);
   if (by_mail) O_ENVIARMAIL(qev.COMPANIA, glo.NOMBREARCHIVO, qev.PROCESO);
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/runtime/page_spool.h"
+#include "platform/runtime/devices.h"
 
 namespace talverin {
 
 /// Stamps every page. For "MetaFile" and "Email" it then writes the numbered page images and their index, which
-/// starts with the frame line, and for "Email" mails them.
-void CountPagesAndMail(PageSpool& pages, const std::string& frame_line);
+/// starts with the frame line, telling each image to `on_page`, and for "Email" mails them.
+void CountPagesAndMail(PageSpool& pages, const std::string& frame_line, const PageProgress& on_page);
 
 }  // namespace talverin

@@ -1,8 +1,14 @@
 #include "frame/skeletons/progress_meter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talverin {
+
+void ProgressMeter::Open(const ProgressWindow& window) {
+  window_ = screen().OpenProgress(window);
+  next_repaint_ = {};
+}
 
 void ProgressMeter::Expect(int rows) {
   total_ = rows;
@@ -15,6 +21,15 @@ void ProgressMeter::Service() {
   next_repaint_ = now + std::chrono::milliseconds(50);
   const long long percent = total_ > 0 ? std::min(done_ * 100 / total_, 100LL) : 0;
   if (!window_->Show(static_cast<int>(percent), item_)) throw ReportCancelled{};
+}
+
+PageProgress ProgressMeter::PagesGoingOut(std::string verb) {
+  return [this, verb = std::move(verb)](int done, int total) {
+    total_ = total;
+    done_ = done;
+    item_ = verb + " página " + std::to_string(done + 1) + " de " + std::to_string(total);
+    Service();
+  };
 }
 
 }  // namespace talverin

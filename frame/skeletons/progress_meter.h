@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/devices.h"
 #include "platform/runtime/screen.h"
 
 namespace talverin {
@@ -14,7 +15,8 @@ struct ReportCancelled {};
 /// Counts rows, and repaints the progress window no more often than the eye can follow.
 class ProgressMeter {
  public:
-  void Open(const ProgressWindow& window) { window_ = screen().OpenProgress(window); }
+  /// The window shows its first row at once.
+  void Open(const ProgressWindow& window);
   void Close() { window_.reset(); }
 
   /// Starts counting anew.
@@ -23,6 +25,9 @@ class ProgressMeter {
   void CountRow() { ++done_; }
   void SetItem(const std::string& item) { item_ = item; }
   void Service();
+
+  /// For pages on their way out: the window counts them under that verb, "Imprimiendo página 3 de 12".
+  PageProgress PagesGoingOut(std::string verb);
 
  private:
   std::unique_ptr<Progress> window_;

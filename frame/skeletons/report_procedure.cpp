@@ -89,10 +89,11 @@ bool ReportProcedure::BuildPages() {
     OpenReport(layout_.emplace(BuildLayout()));
     progress_.Open(progress_window_);
     had_rows = TakeRecords();
-    progress_.Close();
   }
-  if (!had_rows) ShowFailure("No hay nada que imprimir con estos parámetros", layout_->title);
-  return had_rows;
+  if (had_rows) return true;
+  progress_.Close();
+  ShowFailure("No hay nada que imprimir con estos parámetros", layout_->title);
+  return false;
 }
 
 void ReportProcedure::OpenReport(const Layout& layout) {
@@ -118,16 +119,24 @@ bool ReportProcedure::TakeRecords() {
   return true;
 }
 
+// The progress window of the report stays open while its page images are written, and opens again while the
+// pages print, so that a long job shows how far it has come and can be cancelled.
 void ReportProcedure::AskPreview() {
   text_file_.Commit();
-  CountPagesAndMail(*pages_, frame_line_);
+  CountPagesAndMail(*pages_, frame_line_, progress_.PagesGoingOut("Copiando"));
+  progress_.Close();
 
-  const PrintJob job = ChosenPrintJob();
+  PrintJob job = ChosenPrintJob();
   PrintPreviewClass preview{.pages = *pages_,
                             .settings = ActiveIniManager,
                             .print_target = job.file.empty() ? job.printer : job.file};
   if (export_.IsDefined()) preview.on_export = [this] { export_.Export(frame_.name()); };
-  if (screen().Preview(preview)) devices().Print(*pages_, job);
+  if (!screen().Preview(preview)) return;
+
+  progress_.Open(progress_window_);
+  job.on_page = progress_.PagesGoingOut("Imprimiendo");
+  devices().Print(*pages_, job);
+  progress_.Close();
 }
 
 void ReportProcedure::Print(const Band& band) {

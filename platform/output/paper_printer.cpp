@@ -46,11 +46,12 @@ std::vector<std::string> SystemPrinters() {
   return printers;
 }
 
-void PrintOnPaper(const PageSpool& pages, int copies, const std::string& printer_name) {
-  const std::string printer = FindPrinter(printer_name);
+void PrintOnPaper(const PageSpool& pages, const PrintJob& job) {
+  const std::string printer = FindPrinter(job.printer);
   ScratchFile pdf;
-  PrintPdf(pages, 1, [&](std::string_view bytes) { pdf.Append(bytes); });
-  Submit(pdf, pages.sheet().title, copies, printer);
+  PrintPdf(
+      pages, 1, [&](std::string_view bytes) { pdf.Append(bytes); }, job.on_page);
+  Submit(pdf, pages.sheet().title, job.copies, printer);
 }
 
 }  // namespace talverin

@@ -36,7 +36,7 @@ QPageLayout PaperOf(const Sheet& sheet) {
 
 }  // namespace
 
-void PrintPdf(const PageSpool& pages, int copies, const ByteSink& write) {
+void PrintPdf(const PageSpool& pages, int copies, const ByteSink& write, const PageProgress& on_page) {
   EnsureToolkit();
   SinkDevice device(write);
   QPdfWriter writer(&device);
@@ -47,8 +47,10 @@ void PrintPdf(const PageSpool& pages, int copies, const ByteSink& write) {
 
   PagePainter page_painter(pages.sheet());
   QPainter painter(&writer);
-  for (int printed = 0; printed < copies * pages.count(); ++printed) {
+  const int total = copies * pages.count();
+  for (int printed = 0; printed < total; ++printed) {
     CheckInterrupt();
+    on_page(printed, total);
     device.RethrowFailure();
     if (printed > 0) writer.newPage();
     page_painter.Paint(painter, pages.Load(printed % pages.count()));

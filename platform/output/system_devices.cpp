@@ -41,11 +41,11 @@ std::vector<std::string> SystemDevices::Printers() { return SystemPrinters(); }
 
 void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
   if (job.printer == kTextPrinter) return PrintText(pages, job);
-  if (job.file.empty() && job.printer != kPdfPrinter) return PrintOnPaper(pages, job.copies, job.printer);
+  if (job.file.empty() && job.printer != kPdfPrinter) return PrintOnPaper(pages, job);
 
   // What a printer of the system would receive is the PDF, so that is what it prints into a file.
   PendingFile file(job.file);
-  PrintPdf(pages, job.copies, file.sink());
+  PrintPdf(pages, job.copies, file.sink(), job.on_page);
   file.Commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,15 @@ namespace talverin {
 inline constexpr const char* kPdfPrinter = "PDF";
 inline constexpr const char* kTextPrinter = "Texto";
 
+/// Told as each page goes out: how many are out already, and how many in all. It may throw to stop the job, and
+/// then nothing of it is printed.
+using PageProgress = std::function<void(int done, int total)>;
+
 struct PrintJob {
   std::string printer;
   std::string file;  ///< Empty to print on paper.
   int copies = 1;
+  PageProgress on_page = [](int, int) {};
 };
 
 struct Letter {

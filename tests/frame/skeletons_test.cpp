@@ -3,6 +3,7 @@
 #include "frame/balance.h"
 #include "frame/run_document.h"
 #include "platform/data/globals.h"
+#include "platform/output/plain/text_printer.h"
 #include "platform/services/gruv.h"
 #include "reports/balances/procedures.h"
 #include "tests/support/scripted_screen.h"
@@ -10,6 +11,7 @@
 namespace talverin::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -70,6 +72,48 @@ TEST(ReportProcedure, ACancelledReportDeliversNothing) {
   Vorb2_RptSACP();
   EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
   EXPECT_THAT(books.output().Files(), ElementsAre("informe.syt"));
+}
+
+// The printer "Texto" is all that a report needs to print into a file.
+class TextPrinterOnly : public Devices {
+ public:
+  TextPrinterOnly() { UseDevices(this); }
+  ~TextPrinterOnly() override { UseDevices(nullptr); }
+
+  std::vector<std::string> Printers() override { return {kTextPrinter}; }
+  void Print(const PageSpool& pages, const PrintJob& job) override { PrintText(pages, job); }
+  void DrawMetafiles(const PageSpool&, const ByteSink&) override {}
+  std::string Mail(const Letter&) override { return ""; }
+  std::string Export(const ExportTable&, const std::string&, const std::string&) override { return ""; }
+};
+
+TEST(ReportProcedure, PrintingShowsItsPagesAndACancelledPrintLeavesNoFile) {
+  const Books books;
+  ScriptedScreen screen(books);
+  const TextPrinterOnly devices;
+  const auto print_into = [&](const std::string& name) {
+    glo.ANO = "2024";
+    glo.MES = "02";
+    glo.NVL = 1;
+    screen.device = {
+        .destination = "Disco", .printer = kTextPrinter, .file = books.output() / name, .copies = 2};
+    screen.progress_shown.clear();
+    Vorb2_RptSACP();
+  };
+  screen.prints = true;
+
+  print_into("balance.txt");
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
+  ASSERT_EQ(screen.pages.size(), 1);
+  EXPECT_THAT(screen.progress_shown, Contains("Imprimiendo página 1 de 2"));
+  EXPECT_THAT(books.output().Files(), ElementsAre("balance.txt"));
+
+  screen.on_progress = [&] {
+    screen.cancel_progress = screen.progress_shown.back().starts_with("Imprimiendo");
+  };
+  print_into("cancelado.txt");
+  EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
+  EXPECT_THAT(books.output().Files(), ElementsAre("balance.txt"));
 }
 
 TEST(RunDocument, ExplainsOnlyTheFailuresThatItKnows) {

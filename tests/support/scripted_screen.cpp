@@ -52,7 +52,8 @@ Lines LinesOf(const Page& page) {
 }
 
 class ScriptedProgress : public Progress {
-  bool Show(int, const std::string&) override {
+  bool Show(int, const std::string& item) override {
+    Script().progress_shown.push_back(item);
     if (Script().on_progress) Script().on_progress();
     return !Script().cancel_progress;
   }
@@ -187,7 +188,7 @@ bool ScriptedScreen::Preview(const PrintPreviewClass& preview) {
   pages.clear();
   for (int page = 0; page < preview.pages.count(); ++page) pages.push_back(LinesOf(preview.pages.Load(page)));
   if (on_preview) on_preview(preview);
-  return false;
+  return prints;
 }
 
 std::optional<DeviceChoice> ScriptedScreen::ChooseDevice(const DeviceChoice&) {

@@ -70,6 +70,7 @@ class ScriptedScreen : public Screen {
   std::optional<Date> date;
   std::optional<int> button;  ///< Of a message; by default its last.
   bool cancel_progress = false;
+  bool prints = false;  ///< Of the preview.
   int opener_result = 33;
   std::function<void()> on_progress;
   std::function<void(const PrintPreviewClass&)> on_preview;
@@ -81,6 +82,7 @@ class ScriptedScreen : public Screen {
   std::string clipboard;
   std::vector<Lines> offered_exports;  ///< The formats, each time an export was asked for.
   std::vector<Lines> pages;            ///< Of the last preview, as a Printout has them.
+  Lines progress_shown;                ///< Each line that a progress window showed, in order.
 
  private:
   std::unique_ptr<Database> books_;

@@ -45,7 +45,9 @@ void AppendPage(const Page& page, std::string& output) {
 void PrintText(const PageSpool& pages, const PrintJob& job) {
   PendingFile file(job.file);
   std::string output;
-  for (int printed = 0; printed < job.copies * pages.count(); ++printed) {
+  const int total = job.copies * pages.count();
+  for (int printed = 0; printed < total; ++printed) {
+    job.on_page(printed, total);
     output = printed == 0 ? "" : "\f";
     AppendPage(pages.Load(printed % pages.count()), output);
     file.Write(output);

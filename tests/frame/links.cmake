@@ -1,0 +1,1 @@
+target_link_libraries(frame_tests PRIVATE plain_output)
