@@ -23,11 +23,11 @@ void ProgressMeter::Service() {
   if (!window_->Show(static_cast<int>(percent), item_)) throw ReportCancelled{};
 }
 
-PageProgress ProgressMeter::PagesGoingOut(std::string verb) {
-  return [this, verb = std::move(verb)](int done, int total) {
+PageProgress ProgressMeter::Steps(std::string what) {
+  return [this, what = std::move(what)](int done, int total) {
     total_ = total;
     done_ = done;
-    item_ = verb + " página " + std::to_string(done + 1) + " de " + std::to_string(total);
+    item_ = what + " " + std::to_string(done + 1) + " de " + std::to_string(total);
     Service();
   };
 }

@@ -26,8 +26,8 @@ class ProgressMeter {
   void SetItem(const std::string& item) { item_ = item; }
   void Service();
 
-  /// For pages on their way out: the window counts them under that verb, "Imprimiendo página 3 de 12".
-  PageProgress PagesGoingOut(std::string verb);
+  /// For a job of steps that come with their number: the window counts them, "Imprimiendo página 3 de 12".
+  PageProgress Steps(std::string what);
 
  private:
   std::unique_ptr<Progress> window_;

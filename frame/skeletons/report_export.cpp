@@ -1,6 +1,7 @@
 #include "frame/skeletons/report_export.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
@@ -29,7 +30,8 @@ void ReportExport::AddExportRow(Lines line) {
   table_->QDAT.Add(row_);
 }
 
-void ReportExport::Export(const std::string& procedure) const {
+void ReportExport::Export(const std::string& procedure, ChunkProgress on_chunk) {
+  table_->QDAT.ObserveChunks(std::move(on_chunk));
   std::error_code no_folder;
   WINEXPEXCEL(*table_, {"HTML", "EXCEL", "WORD", "ASCII", "XML"},
               std::filesystem::current_path(no_folder) / Replace(procedure, ":", "_"));

@@ -28,7 +28,8 @@ class ReportExport {
 
   void AddExportRow(Lines line);
   bool IsDefined() const { return table_.has_value(); }
-  void Export(const std::string& procedure) const;
+  /// Tells each chunk of rows to `on_chunk` as it goes into the file.
+  void Export(const std::string& procedure, ChunkProgress on_chunk);
 
  private:
   std::vector<Column> columns_;

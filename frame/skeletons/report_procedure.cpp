@@ -123,20 +123,37 @@ bool ReportProcedure::TakeRecords() {
 // pages print, so that a long job shows how far it has come and can be cancelled.
 void ReportProcedure::AskPreview() {
   text_file_.Commit();
-  CountPagesAndMail(*pages_, frame_line_, progress_.PagesGoingOut("Copiando"));
+  CountPagesAndMail(*pages_, frame_line_, progress_.Steps("Copiando página"));
   progress_.Close();
 
   PrintJob job = ChosenPrintJob();
   PrintPreviewClass preview{.pages = *pages_,
                             .settings = ActiveIniManager,
                             .print_target = job.file.empty() ? job.printer : job.file};
-  if (export_.IsDefined()) preview.on_export = [this] { export_.Export(frame_.name()); };
+  if (export_.IsDefined()) preview.on_export = [this] { ExportFromPreview(); };
   if (!screen().Preview(preview)) return;
 
   progress_.Open(progress_window_);
-  job.on_page = progress_.PagesGoingOut("Imprimiendo");
+  job.on_page = progress_.Steps("Imprimiendo página");
   devices().Print(*pages_, job);
   progress_.Close();
+}
+
+// The progress window opens once the user has chosen the file. A cancelled export leaves no file and the
+// preview open.
+void ReportProcedure::ExportFromPreview() {
+  struct ClosesProgress {
+    ProgressMeter& meter;
+    ~ClosesProgress() { meter.Close(); }
+  } const closes{progress_};
+  const PageProgress step = progress_.Steps("Exportando parte");
+  try {
+    export_.Export(frame_.name(), [&](int done, int total) {
+      if (done == 0) progress_.Open(progress_window_);
+      step(done, total);
+    });
+  } catch (const ReportCancelled&) {
+  }
 }
 
 void ReportProcedure::Print(const Band& band) {

@@ -68,6 +68,7 @@ class ReportProcedure {
   void OpenReport(const Layout& layout);
   bool TakeRecords();
   void AskPreview();
+  void ExportFromPreview();
 
   ProcedureFrame frame_;
   std::string frame_line_;

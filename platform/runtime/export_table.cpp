@@ -72,6 +72,7 @@ void ExportRows::ForEach(const Visitor& visit) const {
 }
 
 void ExportRows::ForEachInChunk(int chunk, const Visitor& visit) const {
+  on_chunk_(chunk, chunk_count());
   if (chunk == chunk_count() - 1) return VisitChunk(last_chunk_, visit);
   std::string bytes(chunk_starts_[chunk + 1] - chunk_starts_[chunk], '\0');
   file_.Read(chunk_starts_[chunk], bytes.data(), bytes.size());

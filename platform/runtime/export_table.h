@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/field.h"
@@ -20,10 +21,15 @@ struct ExportColumn {
 /// One value for each column; none where the column belongs to another kind of line.
 using ExportRow = std::vector<std::optional<Value>>;
 
+/// Told before a chunk of rows is read: the chunks read already, and all of them. It may throw to stop.
+using ChunkProgress = std::function<void(int done, int total)>;
+
 /// The rows of an export, on disk.
 class ExportRows {
  public:
   using Visitor = std::function<void(const ExportRow&)>;
+
+  void ObserveChunks(ChunkProgress on_chunk) { on_chunk_ = std::move(on_chunk); }
 
   void Add(const ExportRow& row);
 
@@ -38,6 +44,7 @@ class ExportRows {
   ScratchFile file_;
   std::vector<std::uint64_t> chunk_starts_{0};
   std::string last_chunk_;
+  ChunkProgress on_chunk_ = [](int, int) {};
 };
 
 struct ExportTable {

@@ -4,6 +4,7 @@
 #include "frame/run_document.h"
 #include "platform/data/globals.h"
 #include "platform/output/plain/text_printer.h"
+#include "platform/runtime/pending_file.h"
 #include "platform/services/gruv.h"
 #include "reports/balances/procedures.h"
 #include "tests/support/scripted_screen.h"
@@ -74,23 +75,28 @@ TEST(ReportProcedure, ACancelledReportDeliversNothing) {
   EXPECT_THAT(books.output().Files(), ElementsAre("informe.syt"));
 }
 
-// The printer "Texto" is all that a report needs to print into a file.
-class TextPrinterOnly : public Devices {
+// The printer "Texto", and an export of a line for each row.
+class PlainDevices : public Devices {
  public:
-  TextPrinterOnly() { UseDevices(this); }
-  ~TextPrinterOnly() override { UseDevices(nullptr); }
+  PlainDevices() { UseDevices(this); }
+  ~PlainDevices() override { UseDevices(nullptr); }
 
   std::vector<std::string> Printers() override { return {kTextPrinter}; }
   void Print(const PageSpool& pages, const PrintJob& job) override { PrintText(pages, job); }
   void DrawMetafiles(const PageSpool&, const ByteSink&) override {}
   std::string Mail(const Letter&) override { return ""; }
-  std::string Export(const ExportTable&, const std::string&, const std::string&) override { return ""; }
+  std::string Export(const ExportTable& table, const std::string&, const std::string& name) override {
+    PendingFile file(name);
+    table.QDAT.ForEach([&](const ExportRow&) { file.Write("fila\n"); });
+    file.Commit();
+    return name;
+  }
 };
 
 TEST(ReportProcedure, PrintingShowsItsPagesAndACancelledPrintLeavesNoFile) {
   const Books books;
   ScriptedScreen screen(books);
-  const TextPrinterOnly devices;
+  const PlainDevices devices;
   const auto print_into = [&](const std::string& name) {
     glo.ANO = "2024";
     glo.MES = "02";
@@ -114,6 +120,33 @@ TEST(ReportProcedure, PrintingShowsItsPagesAndACancelledPrintLeavesNoFile) {
   print_into("cancelado.txt");
   EXPECT_EQ(GLOBALRESPONSE, Response::Cancelled);
   EXPECT_THAT(books.output().Files(), ElementsAre("balance.txt"));
+}
+
+TEST(ReportProcedure, AnExportShowsItsProgressAndACancelledOneLeavesThePreviewOpen) {
+  const Books books;
+  ScriptedScreen screen(books);
+  const PlainDevices devices;
+  glo.ANO = "2024";
+  glo.MES = "02";
+  glo.NVL = 1;
+  screen.device = {.destination = "Impresora"};
+  const auto export_into = [&](const PrintPreviewClass& preview, const std::string& name) {
+    screen.export_choice = ExportChoice{.format = "ASCII", .name = books.output() / name};
+    screen.progress_shown.clear();
+    preview.on_export();
+  };
+  screen.on_preview = [&](const PrintPreviewClass& preview) {
+    screen.cancel_progress = true;
+    export_into(preview, "cancelado.csv");
+    screen.cancel_progress = false;
+    export_into(preview, "balance.csv");
+  };
+
+  Vorb2_RptSACP();
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
+  EXPECT_THAT(screen.progress_shown, ElementsAre("Exportando parte 1 de 1"));
+  EXPECT_THAT(books.output().Files(), ElementsAre("balance.csv"));
+  EXPECT_THAT(screen.messages, ElementsAre("Exportacion: Se exportó a " + books.output() / "balance.csv"));
 }
 
 TEST(RunDocument, ExplainsOnlyTheFailuresThatItKnows) {

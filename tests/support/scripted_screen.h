@@ -59,7 +59,7 @@ class ScriptedScreen : public Screen {
   std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
                                            const std::string&) override {
     offered_exports.push_back(formats);
-    return {};
+    return export_choice;
   }
   std::optional<Date> ChooseDate(Date) override { return date; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
@@ -71,6 +71,7 @@ class ScriptedScreen : public Screen {
   std::optional<int> button;  ///< Of a message; by default its last.
   bool cancel_progress = false;
   bool prints = false;  ///< Of the preview.
+  std::optional<ExportChoice> export_choice;
   int opener_result = 33;
   std::function<void()> on_progress;
   std::function<void(const PrintPreviewClass&)> on_preview;
