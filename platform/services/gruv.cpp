@@ -11,8 +11,6 @@ std::string OCHGCAMPO(std::string_view text, std::string_view sought, std::strin
   return Replace(text, sought, replacement);
 }
 
-int ODRIVERPEGAR(std::string_view text) { return text.empty() ? 0 : Length(glo.DRIVERPEGAR.text()); }
-
 std::string VERDTR(std::string_view name) {
   const std::string sought = Clip(name);
   if (Read(dtr, {sought})) return dtr.INDICE;

@@ -11,9 +11,6 @@ namespace talverin {
 /// `OCHGCAMPO("SAC:AREA", ":", ".")` turns a field's name into a column's.
 std::string OCHGCAMPO(std::string_view text, std::string_view sought, std::string_view replacement);
 
-/// How many characters the database's concatenation operator adds to the text.
-int ODRIVERPEGAR(std::string_view text);
-
 /// The label of the reference table of that name, in any letter case, singular or plural; empty when the books
 /// have none. Its row is left in `dtr`.
 std::string VERDTR(std::string_view name);
