@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/sorted_sums.h"
+
 namespace talverin {
 
 Balance& Balance::operator+=(const Balance& other) {
@@ -31,18 +33,8 @@ void RangeSum::Add(const std::string& period, const Balance& balance) {
 }
 
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {
-  const Sql by_period(
-      "SELECT SAC.ANO,SAC.MES,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ? GROUP BY "
-      "SAC.ANO,SAC.MES",
-      rows);
-  RangeSum sum;
-  std::string year, month;
-  Balance period;
-  for (Rows sums = Select(by_period, {year, month, period.opening, period.debits, period.credits}, refusal);
-       sums.Next();) {
-    sum.Add(year + month, period);
-  }
-  return sum.total();
+  SortedSums sums(rows, Sql(), refusal);
+  return sums.Next() ? sums.sum().balance : Balance();
 }
 
 void BalanceClosingTotals(Amount& one, Amount& other) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <vector>
 
 #include "frame/balance.h"
 #include "frame/dimensions.h"
+#include "frame/sorted_sums.h"
 
 namespace talverin {
 
@@ -19,10 +19,10 @@ class GroupTotals {
   Balance Of(const SAC& row) const;
 
  private:
-  std::string KeyOf(const SAC& row) const;
+  SortedSums::Key KeyOf(const SAC& row) const;
 
   std::vector<const Dimension*> dimensions_;
-  std::map<std::string, RangeSum> totals_;
+  std::map<SortedSums::Key, Balance> totals_;
 };
 
 }  // namespace talverin

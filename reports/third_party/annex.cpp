@@ -1,10 +1,10 @@
 #include <utility>
 
 #include "frame/periods.h"
+#include "frame/sorted_sums.h"
 #include "platform/runtime/text.h"
 #include "reports/third_party/movement_listing.h"
 #include "reports/third_party/procedures.h"
-#include "reports/third_party/sorted_sums.h"
 
 namespace talverin::third_party {
 namespace {

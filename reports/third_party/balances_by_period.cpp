@@ -5,13 +5,13 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/sorted_sums.h"
 #include "frame/twin_rows.h"
 #include "platform/data/fetch.h"
 #include "platform/data/names.h"
 #include "platform/runtime/text.h"
 #include "reports/third_party/asked_ranges.h"
 #include "reports/third_party/procedures.h"
-#include "reports/third_party/sorted_sums.h"
 
 namespace talverin::third_party {
 namespace {

@@ -4,12 +4,12 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/run_document.h"
+#include "frame/sorted_sums.h"
 #include "platform/data/result_file.h"
 #include "platform/runtime/text.h"
 #include "reports/third_party/asked_ranges.h"
 #include "reports/third_party/movement_listing.h"
 #include "reports/third_party/procedures.h"
-#include "reports/third_party/sorted_sums.h"
 
 namespace talverin::third_party {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "frame/balance.h"
 
-namespace talverin::third_party {
+namespace talverin {
 
 /// The balances summed by a key, read in the key's order alongside a listing that is sorted the same way. One
 /// statement serves all the lines of a kind, and only the sum in hand is in memory.
@@ -19,7 +19,8 @@ class SortedSums {
     Balance balance;  ///< Its opening balance is that of the first period.
   };
 
-  /// `rows` is "FROM SAC WHERE ...", and `columns` names the key: "SAC.IDTERCERO,SAC.CUENTA".
+  /// `rows` is "FROM SAC WHERE ...", and `columns` names the key: "SAC.IDTERCERO,SAC.CUENTA". With no columns,
+  /// all the rows make one sum, whose key is empty.
   SortedSums(const Sql& rows, const Sql& columns, Refusal refusal);
   SortedSums(const SortedSums&) = delete;
 
@@ -46,4 +47,4 @@ class SortedSums {
   Sum sum_;
 };
 
-}  // namespace talverin::third_party
+}  // namespace talverin

@@ -1,12 +1,12 @@
-#include "reports/third_party/sorted_sums.h"
+#include "frame/sorted_sums.h"
 
 #include "platform/runtime/text.h"
 
-namespace talverin::third_party {
+namespace talverin {
 namespace {
 
 Sql SumsByPeriod(const Sql& rows, const Sql& columns) {
-  const Sql group("?,SAC.ANO,SAC.MES", columns);
+  const Sql group = columns.empty() ? Sql("SAC.ANO,SAC.MES") : Sql("?,SAC.ANO,SAC.MES", columns);
   return Sql("SELECT ?,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ? GROUP BY ? ORDER BY ?", group,
              rows, group, group);
 }
@@ -20,7 +20,7 @@ Fields SortedSums::PeriodSum::AllFields() {
 }
 
 SortedSums::SortedSums(const Sql& rows, const Sql& columns, Refusal refusal)
-    : ahead_{.key = Key(Split(columns.text(), ',').size())},
+    : ahead_{.key = Key(columns.empty() ? 0 : Split(columns.text(), ',').size())},
       rows_(Select(SumsByPeriod(rows, columns), ahead_.AllFields(), refusal)),
       has_ahead_(rows_.Next()) {}
 
@@ -43,4 +43,4 @@ bool SortedSums::Seek(const Key& key) {
   return sum_.key == key;
 }
 
-}  // namespace talverin::third_party
+}  // namespace talverin
