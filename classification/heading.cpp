@@ -47,6 +47,14 @@ ClassificationHeading BuildHeadingWithThirdParty(const SAC& row) {
   return heading;
 }
 
+Row ClassificationKeyRow(ClassificationHeading& heading) {
+  return Row{Show(heading.ROMPTO, "s255", {0, kPortraitWidth}).Size(6)};
+}
+
+Row ClassificationCaptionRow(ClassificationHeading& heading) {
+  return Row{Show(heading.CLASIFICACION, "s254", {0, kPortraitWidth}).Size(9).Shrinking()}.Bold().Italic();
+}
+
 std::string ClassificationKey(const SAC& row) {
   std::string key;
   for (const QCL& chosen : glo.QCL.Chosen()) {

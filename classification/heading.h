@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/data/tables.h"
+#include "platform/runtime/layout.h"
 
 namespace talverin {
 
@@ -18,6 +19,13 @@ ClassificationHeading BuildClassificationHeading(const SAC& row, const char* dep
 
 /// The same for a report where a chosen third party heads a group too, by its code alone.
 ClassificationHeading BuildHeadingWithThirdParty(const SAC& row);
+
+/// The rows of a group's heading, which borrow it. The break key, in small print across a portrait page.
+Row ClassificationKeyRow(ClassificationHeading& heading);
+
+/// The captions and values of a group's heading, in bold italic across a portrait page; too long a line is
+/// drawn smaller rather than cut.
+Row ClassificationCaptionRow(ClassificationHeading& heading);
 
 /// The break key alone, which needs no reading.
 std::string ClassificationKey(const SAC& row);

@@ -6,7 +6,6 @@ namespace {
 
 using namespace balance_columns;
 
-constexpr Span kWholeLine{0, kPortraitWidth};
 constexpr Span kVoucher{150, 660};
 constexpr Span kDocument = kVoucher.Next(540);
 constexpr Span kDate = kDocument.Next(500);
@@ -21,8 +20,7 @@ Layout BalanceListing::BuildLayout() {
   Layout layout = LayoutWith(Header());
   layout.breaks = {
       {.key = loc.group.ROMPTO,
-       .heading = {Row{Show(loc.group.ROMPTO, "s255", kWholeLine).Size(6)}.SpaceAbove(90),
-                   Row{Show(loc.group.CLASIFICACION, "s254", kWholeLine).Size(9)}.Bold().Italic()}}};
+       .heading = {ClassificationKeyRow(loc.group).SpaceAbove(90), ClassificationCaptionRow(loc.group)}}};
   return layout;
 }
 

@@ -9,10 +9,7 @@ std::string AccountLabel() { return Left(Clip(sac.CUENTA) + "  " + cue.NOMCUENTA
 Cell Label(Source text, Picture picture, Span span) { return Show(std::move(text), picture, span).Shrinking(); }
 
 Break ClassificationBreak(ClassificationHeading& group) {
-  return {
-      .key = group.CLASIFICACION,
-      .heading = {
-          Row{Label(group.CLASIFICACION, "s254", {0, kPortraitWidth}).Size(9)}.Bold().Italic().SpaceAbove(90)}};
+  return {.key = group.CLASIFICACION, .heading = {ClassificationCaptionRow(group).SpaceAbove(90)}};
 }
 
 Band ThirdPartyLine(std::string& label, Balance& balance) {

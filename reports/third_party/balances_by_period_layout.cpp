@@ -36,8 +36,7 @@ Layout BalancesByPeriod::BuildLayout() {
   const Band period{
       Row{Caption(Phrase({"Periodo : ", sac.ANO, " ", sac.MES}), kWholeLine).Size(9)}.SpaceAbove().RuleAbove()};
   const Band group =
-      Band{Row{Show(loc.heading.ROMPTO, "s255", kWholeLine).Size(6)}.SpaceAbove(30).RuleBelow(),
-           Row{Show(loc.heading.CLASIFICACION, "s254", kWholeLine).Size(9).Shrinking()}.Bold().Italic()}
+      Band{ClassificationKeyRow(loc.heading).SpaceAbove(30).RuleBelow(), ClassificationCaptionRow(loc.heading)}
           .PageBefore(glo.SALTORPMTO);
   const Band third_party{
       kAmounts
