@@ -4,9 +4,7 @@
 
 namespace talverin {
 
-void ClassifiedPeriodWindow::AddClassifiedBox() {
-  AddLine(Check("?GLO:CLASIFICADO", "  Clasificado ?", glo.CLASIFICADO));
-}
+void ClassifiedPeriodWindow::AddClassifiedBox() { AddLine(ClassifiedBox("  Clasificado ?")); }
 
 void ClassifiedPeriodWindow::AddUsualLines() {
   AddClassifiedBox();

@@ -47,6 +47,12 @@ class ParameterWindow : public WindowManager {
   /// The controls that security can lock, in the order that the security definer lists them.
   void Secure(std::vector<std::string> control_names) { QEVQUEUECTL = std::move(control_names); }
 
+  /// The "Clasificado ?" box on GLO:CLASIFICADO, not yet on a line. Some windows show the text after two
+  /// blanks.
+  Control& ClassifiedBox(std::string text = "Clasificado ?") {
+    return Check("?GLO:CLASIFICADO", std::move(text), glo.CLASIFICADO);
+  }
+
   /// The line of "Salto de Pagina por Rompimiento ?", on GLO:SALTO.
   void AddPageBreakBox();
 

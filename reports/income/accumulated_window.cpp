@@ -38,7 +38,7 @@ class AccumulatedWindow : public ParameterWindow {
     level_.entry.Tip("Nivel del Balance");
 
     AddSection(Section::Frame::Group);
-    AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO));
+    AddLine(ClassifiedBox());
     budget_.AddLines(*this);
     AddLine("", {Label("Desde")}, {Label("Hasta")});
     AddLine("Periodo :", first_.controls(), last_.controls());

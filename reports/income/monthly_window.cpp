@@ -25,7 +25,7 @@ class MonthlyWindow : public ParameterWindow {
     Control& kind = Drop("?GLO:TIP_INF", glo.TIP_INF, "Resumido|Detallado");
 
     AddSection(Section::Frame::Group, "Estado de Resultado");
-    AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO));
+    AddLine(ClassifiedBox());
     budget_.AddLines(*this);
     AddLine("Tipo de Informe :", {kind.OnAccept([this] { ToggleLevelControls(); })});
     AddLine("Período :", period_.controls());

@@ -19,7 +19,7 @@ class ClassifiedMovementsWindow : public ParameterWindow {
 
     AddSection(Section::Frame::Group);
     AddPageBreakBox();
-    AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO).Tip("Clasificado ?"));
+    AddLine(ClassifiedBox().Tip("Clasificado ?"));
     AddLine("", {Label("Desde")}, {Label("Hasta")});
     AddLine("Período :", first_.controls(), last_.controls());
     AddReportButton("?Button1", "Informe", [this] {

@@ -26,7 +26,7 @@ class JournalWindow : public ParameterWindow {
     AddLine("Tipo de Informe :",
             {Drop("?GLO:TPINFORME", glo.TPINFORME, "Detallado|Sumario").Tip("Tipo de Informe")});
     AddSection(Section::Frame::Group);
-    AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO));
+    AddLine(ClassifiedBox());
     AddLine(accounts_.box.Tip("Todas las Cuentas"));
     AddLine("Desde :", accounts_.first.controls());
     AddLine("Hasta :", accounts_.last.controls());

@@ -55,7 +55,7 @@ class VoucherWindow : public ParameterWindow {
     types_.first.entry.Tip("Desde");
     types_.last.entry.Tip("Hasta");
 
-    AddLine(Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO));
+    AddLine(ClassifiedBox());
     AddPageBreakBox();
     AddLine(Check("?LOC:PORDOCTO", "Selecciona Documento ?", dto_.PORDOCTO).OnAccept([this] {
       ToggleDocumentRange();

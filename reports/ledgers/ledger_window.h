@@ -32,7 +32,7 @@ class LedgerWindow : public ParameterWindow {
 
   PeriodField period_{*this, "?CallLookup:3"};
   AccountRange accounts_{*this, "Seleccionar Cuentas", "?CallLookup", "?CallLookup:2", Accounts()};
-  Control& classified_box_ = Check("?GLO:CLASIFICADO", "Clasificado ?", glo.CLASIFICADO);
+  Control& classified_box_ = ClassifiedBox();
   Control& zeros_box_ = Check("?GLO:IMPRIMECEROS", "Imprimir Saldos en Cero ?", glo.IMPRIMECEROS);
 
  private:
