@@ -25,6 +25,22 @@ PeriodField::PeriodField(ParameterWindow& window, const PeriodNames& names, std:
 PeriodField::PeriodField(ParameterWindow& window, std::string button_name, Checked checked)
     : PeriodField(window, {"?GLO:ANO", "?GLO:MES", std::move(button_name)}, glo.ANO, glo.MES, checked) {}
 
+PeriodField PeriodField::FirstOfRange(ParameterWindow& window, std::string button_name, Checked checked) {
+  return {window,
+          {"?glo:ano_incial", "?glo:mes_inicial", std::move(button_name)},
+          glo.ANO_INCIAL,
+          glo.MES_INICIAL,
+          checked};
+}
+
+PeriodField PeriodField::LastOfRange(ParameterWindow& window, std::string button_name, Checked checked) {
+  return {window,
+          {"?glo:ano_final", "?glo:mes_final", std::move(button_name)},
+          glo.ANO_FINAL,
+          glo.MES_FINAL,
+          checked};
+}
+
 bool PeriodField::Exists() const {
   Prime();
   return Fetch(cpc);

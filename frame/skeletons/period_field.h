@@ -22,6 +22,12 @@ class PeriodField {
   /// GLO:ANO and GLO:MES.
   PeriodField(ParameterWindow& window, std::string button_name, Checked checked = Checked::Month);
 
+  /// GLO:ANO_INCIAL and GLO:MES_INICIAL, where a range does not start at GLO:ANO.
+  static PeriodField FirstOfRange(ParameterWindow& window, std::string button_name, Checked checked);
+
+  /// GLO:ANO_FINAL and GLO:MES_FINAL.
+  static PeriodField LastOfRange(ParameterWindow& window, std::string button_name, Checked checked);
+
   bool IsFilled() const { return !AnyEmpty({year_, month_}); }
 
   /// Whether the user's company has this period; it is then in `cpc`.

@@ -74,11 +74,7 @@ class PeriodsWindow : public ParameterWindow {
 
   Controls captions_{Label("Desde "), Label("Hasta ")};
   PeriodField first_{*this, "?CallLookup", PeriodField::Checked::Year};
-  PeriodField last_{*this,
-                    {"?glo:ano_final", "?glo:mes_final", "?CallLookup:2"},
-                    glo.ANO_FINAL,
-                    glo.MES_FINAL,
-                    PeriodField::Checked::Year};
+  PeriodField last_ = PeriodField::LastOfRange(*this, "?CallLookup:2", PeriodField::Checked::Year);
 };
 
 }  // namespace

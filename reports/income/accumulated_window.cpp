@@ -70,11 +70,7 @@ class AccumulatedWindow : public ParameterWindow {
 
   BudgetField budget_{*this, "?CallLookup:4"};
   PeriodField first_{*this, "?CallLookup", PeriodField::Checked::Year};
-  PeriodField last_{*this,
-                    {"?glo:ano_final", "?glo:mes_final", "?CallLookup:3"},
-                    glo.ANO_FINAL,
-                    glo.MES_FINAL,
-                    PeriodField::Checked::Neither};
+  PeriodField last_ = PeriodField::LastOfRange(*this, "?CallLookup:3", PeriodField::Checked::Neither);
   LevelField level_{*this, "?CallLookup:2"};
 };
 

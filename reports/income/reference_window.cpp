@@ -64,11 +64,7 @@ class ReferenceWindow : public ParameterWindow {
 
   BudgetField budget_{*this, "?CallLookup:2"};
   PeriodField first_{*this, "?CallLookup", PeriodField::Checked::Neither};
-  PeriodField last_{*this,
-                    {"?glo:ano_final", "?glo:mes_final", "?CallLookup:4"},
-                    glo.ANO_FINAL,
-                    glo.MES_FINAL,
-                    PeriodField::Checked::Year};
+  PeriodField last_ = PeriodField::LastOfRange(*this, "?CallLookup:4", PeriodField::Checked::Year);
 };
 
 }  // namespace

@@ -46,16 +46,8 @@ class ClassifiedMovementsWindow : public ParameterWindow {
     return !glo.CLASIFICADO || RunPicker(Vorb2_winclaMCH, first_.year_entry, "Cancelado en Clasificacion");
   }
 
-  PeriodField first_{*this,
-                     {"?glo:ano_incial", "?glo:mes_inicial", "?CallLookup"},
-                     glo.ANO_INCIAL,
-                     glo.MES_INICIAL,
-                     PeriodField::Checked::Year};
-  PeriodField last_{*this,
-                    {"?glo:ano_final", "?glo:mes_final", "?CallLookup:4"},
-                    glo.ANO_FINAL,
-                    glo.MES_FINAL,
-                    PeriodField::Checked::Year};
+  PeriodField first_ = PeriodField::FirstOfRange(*this, "?CallLookup", PeriodField::Checked::Year);
+  PeriodField last_ = PeriodField::LastOfRange(*this, "?CallLookup:4", PeriodField::Checked::Year);
 };
 
 }  // namespace

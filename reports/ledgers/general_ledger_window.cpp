@@ -73,11 +73,7 @@ class GeneralLedgerWindow : public LedgerWindow {
     Vorb2_RptAuxGen();
   }
 
-  PeriodField final_{*this,
-                     {"?glo:ano_final", "?glo:mes_final", "?CallLookup:4"},
-                     glo.ANO_FINAL,
-                     glo.MES_FINAL,
-                     PeriodField::Checked::Neither};
+  PeriodField final_ = PeriodField::LastOfRange(*this, "?CallLookup:4", PeriodField::Checked::Neither);
 };
 
 }  // namespace

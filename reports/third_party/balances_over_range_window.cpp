@@ -69,16 +69,8 @@ class ThirdPartyBalancesWindow : public ParameterWindow {
                            glo.DESDE,     {"?glo:hasta", "?CallLookup"},
                            glo.HASTA,     "s30",
                            ThirdParties()};
-  PeriodField first_period_{*this,
-                            {"?glo:ano_incial", "?glo:mes_inicial", "?CallLookup:3"},
-                            glo.ANO_INCIAL,
-                            glo.MES_INICIAL,
-                            PeriodField::Checked::Year};
-  PeriodField last_period_{*this,
-                           {"?glo:ano_final", "?glo:mes_final", "?CallLookup:4"},
-                           glo.ANO_FINAL,
-                           glo.MES_FINAL,
-                           PeriodField::Checked::Year};
+  PeriodField first_period_ = PeriodField::FirstOfRange(*this, "?CallLookup:3", PeriodField::Checked::Year);
+  PeriodField last_period_ = PeriodField::LastOfRange(*this, "?CallLookup:4", PeriodField::Checked::Year);
   AccountRange accounts_{*this, "Seleccionar Cuentas ?", "?CallLookup:5", "?CallLookup:6", PostingAccounts()};
 };
 
