@@ -16,11 +16,7 @@ constexpr const char* kCaptions = "NOMBRE DE LA CUENTA";
 
 class TrialBalance : public testing::Test {
  protected:
-  Lines Body(const std::string& words) {
-    const ReportRun run = books.Run(kFebruary + words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(kCaptions);
-  }
+  Lines Body(const std::string& words) { return books.Body(kFebruary + words, kCaptions); }
 
   Lines Detailed(const std::string& words) {
     return Body(

@@ -19,11 +19,7 @@ constexpr const char* kDetailedAccounts =
 
 class Catalogues : public testing::Test {
  protected:
-  Lines Body(const std::string& words, const char* last_caption) {
-    const ReportRun run = books.Run(words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(last_caption);
-  }
+  Lines Body(const std::string& words, const char* last_caption) { return books.Body(words, last_caption); }
 
   // The first value of each line of the text file.
   std::string Codes(const std::string& words) {

@@ -51,9 +51,7 @@ inline const std::string kZero = "000000000000.00,";
 class IncomeTest : public testing::Test {
  protected:
   Lines Body(const std::string& words, const char* end_of_header = "Ref - Vorb2:") {
-    const ReportRun run = books.Run(words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(end_of_header);
+    return books.Body(words, end_of_header);
   }
 
   Books books{kIncomeBooks};

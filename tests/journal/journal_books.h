@@ -58,9 +58,7 @@ inline const std::string kAllOfFebruary =
 class JournalTest : public testing::Test {
  protected:
   Lines Body(const std::string& words, const std::string& end_of_header = "Creditos") {
-    const ReportRun run = books.Run(words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(end_of_header);
+    return books.Body(words, end_of_header);
   }
 
   std::string Refusal(const std::string& words) {

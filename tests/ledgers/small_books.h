@@ -48,9 +48,7 @@ inline constexpr const char* kMovementCaptions = "Cbte|Fecha|Docto.|Ref1.|Cheque
 class SmallBooks : public testing::Test {
  protected:
   Lines Body(const std::string& words, const char* end_of_header = "Saldo Inicial") {
-    const ReportRun run = books.Run(words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(end_of_header);
+    return books.Body(words, end_of_header);
   }
 
   Books books{kSales};

@@ -69,6 +69,12 @@ ReportRun Books::Run(const std::string& words, const std::string& company) const
   return {outcome, Printout(FileContents(output_ / "informe.txt"))};
 }
 
+Lines Books::Body(const std::string& words, std::string_view end_of_header) const {
+  const ReportRun run = Run(words);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  return run.Body(end_of_header);
+}
+
 Lines Books::TextFile(const std::string& words) const {
   const Outcome outcome = RunRaw(words + " --destination Archivo --output informe");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;

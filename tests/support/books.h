@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tests/support/printout.h"
 
@@ -24,6 +25,9 @@ class Books {
 
   /// `talverin run` with these words, as a shell reads them, into a text file.
   ReportRun Run(const std::string& words, const std::string& company = "01") const;
+
+  /// What a run that must succeed prints below the page header that ends with `end_of_header`.
+  Lines Body(const std::string& words, std::string_view end_of_header) const;
 
   /// The same to the destination "Archivo": the lines of the ".syt" file.
   Lines TextFile(const std::string& words) const;

@@ -60,11 +60,7 @@ class ReportTest : public testing::Test {
   ReportTest(std::string command, std::string end_of_header)
       : command(std::move(command)), end_of_header(std::move(end_of_header)) {}
 
-  Lines Body(const std::string& words = "") const {
-    const ReportRun run = books.Run(command + words);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.Body(end_of_header);
-  }
+  Lines Body(const std::string& words = "") const { return books.Body(command + words, end_of_header); }
 
   void ExpectFailure(const std::string& message, const std::string& words = "") const {
     const ReportRun run = books.Run(command + words);
