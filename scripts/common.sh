@@ -4,7 +4,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev libpq-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xdg-utils ca-certificates
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev xdg-utils ca-certificates
+  # Liberation draws the pages; with no DejaVu, a bare machine shows the windows in a typewriter face.
+  fonts-liberation fonts-dejavu-core
   libxlsxwriter-dev libzip-dev libcups2-dev libcurl4-openssl-dev libcli11-dev
 )
 test_packages=(
