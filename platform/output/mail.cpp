@@ -10,12 +10,17 @@
 namespace talverin {
 namespace {
 
-std::vector<std::string> IndexAndItsPages(const std::string& index_file) {
-  std::ifstream index(index_file);
+AttachedFile Found(const std::string& name, const Letter& letter) {
+  const auto written = letter.written_at.find(name);
+  return {name, written == letter.written_at.end() ? name : written->second};
+}
+
+std::vector<AttachedFile> IndexAndItsPages(const Letter& letter) {
+  std::vector<AttachedFile> files{Found(letter.index_file, letter)};
+  std::ifstream index(files.front().path);
   std::string line;
-  if (!std::getline(index, line)) throw SystemFailure("No se pudo leer " + index_file);
-  std::vector<std::string> files{index_file};
-  while (std::getline(index, line)) files.push_back(line);
+  if (!std::getline(index, line)) throw SystemFailure("No se pudo leer " + letter.index_file);
+  while (std::getline(index, line)) files.push_back(Found(line, letter));
   return files;
 }
 
@@ -31,7 +36,7 @@ MailMessage Compose(const Letter& letter, const MailSettings& settings) {
           .recipients = ParseAddresses(IsBlank(letter.recipients) ? settings.recipients : letter.recipients),
           .subject = letter.subject,
           .text = "Se adjuntan las páginas del informe de la compañía " + letter.company + " y su índice.\r\n",
-          .attached_files = IndexAndItsPages(letter.index_file)};
+          .attached_files = IndexAndItsPages(letter)};
 }
 
 std::string Save(const MailMessage& message, const std::string& index_file) {

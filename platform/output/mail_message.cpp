@@ -47,13 +47,13 @@ std::string FileNameParameter(const QString& name) {
   return (encoded == plain ? "filename=\"" + plain + "\"" : "filename*=utf-8''" + encoded).toStdString();
 }
 
-std::string Attachment(const std::string& name) {
-  QFile file(FromUtf8(name));
+std::string Attachment(const AttachedFile& attached) {
+  QFile file(FromUtf8(attached.path));
   const QByteArray content = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-  if (file.error() != QFile::NoError) throw SystemFailure("No se pudo leer " + name);
-  const std::string type = name.ends_with(".wmf") ? "image/wmf" : "application/octet-stream";
+  if (file.error() != QFile::NoError) throw SystemFailure("No se pudo leer " + attached.name);
+  const std::string type = attached.name.ends_with(".wmf") ? "image/wmf" : "application/octet-stream";
   return Part("Content-Type: " + type + "\r\nContent-Disposition: attachment;\r\n " +
-                  FileNameParameter(QFileInfo(file).fileName()) + "\r\n",
+                  FileNameParameter(QFileInfo(FromUtf8(attached.name)).fileName()) + "\r\n",
               content.toStdString());
 }
 
@@ -79,7 +79,7 @@ void MailMessage::Write(const ByteSink& write) const {
   write("Subject: " + EncodedWords(subject) + "\r\n");
   write("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" + kBoundary + "\"\r\n\r\n");
   write(Part("Content-Type: text/plain; charset=utf-8\r\n", text));
-  for (const std::string& file : attached_files) {
+  for (const AttachedFile& file : attached_files) {
     CheckInterrupt();
     write(Attachment(file));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Letter {
   std::string recipients;  ///< Empty for those of the settings.
   std::string subject;
   std::string index_file;  ///< The page index; it and the pages that it lists are attached.
+  /// Where an attached file lies while it waits for its name, if not at its name.
+  std::map<std::string, std::string> written_at;
 };
 
 /// Everything that pages and rows leave the program through. Each error is a Failure, after which no file is

@@ -23,7 +23,10 @@ class PendingFile {
     return [this](std::string_view bytes) { Write(bytes); };
   }
 
+  const std::string& name() const { return name_; }
+
   /// For a library that insists on opening the file itself; it must have closed it before Close or Commit.
+  /// Once closed, the file may be read there until Commit.
   const std::string& working_path() const { return working_path_; }
 
   /// Ends the writing, so that many files can wait for their Commit without holding a descriptor each.

@@ -58,11 +58,13 @@ void CONTEOPAGINAS(PageSpool& pages, int page_count, int page_number) {
   pages.Stamp(page_number - 1, "Hoja " + std::to_string(page_number) + " de " + std::to_string(page_count));
 }
 
-void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure) {
+void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure,
+                  const std::map<std::string, std::string>& written_at) {
   Notify(devices().Mail({.company = company,
                          .recipients = mail_recipients,
                          .subject = "Informe " + procedure + " de la compañía " + company,
-                         .index_file = index_file}),
+                         .index_file = index_file,
+                         .written_at = written_at}),
          "Correo");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ const std::string& CurrentPrinter();
 /// Stamps a page, counted from 1, with its number and the number of pages.
 void CONTEOPAGINAS(PageSpool& pages, int page_count, int page_number);
 
-/// Mails a page index and its pages, and tells the user where they went.
-void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure);
+/// Mails a page index and its pages, and tells the user where they went. They may still lie where
+/// `written_at` says.
+void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure,
+                  const std::map<std::string, std::string>& written_at = {});
 
 /// Asks for one of the formats and a file, and writes the table there.
 void WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,

@@ -23,12 +23,13 @@ class Reliability : public testing::TestWithParam<Engine> {
  protected:
   Reliability() {
     EXPECT_EQ(Shell("talverin demo --movements 300 --db " + address, home).errors, "");
-    Shell("mkdir tmp; echo anterior | tee x.txt x.pdf x.syt x.wsy x001.wmf", output);
+    Shell("mkdir tmp; echo anterior | tee x.txt x.pdf x.syt x.wsy x001.wmf x.eml", output);
   }
 
-  // The report, started in the background with its temporary files where they can be seen.
+  // The report, started in the background with its temporary files where they can be seen, and no mail server.
   std::string Started(const std::string& words) const {
-    return "TMPDIR=$PWD/tmp " + kDetailedBalance + "--db " + address + " " + words + " & report=$!\n";
+    return "TMPDIR=$PWD/tmp XDG_CONFIG_HOME=$PWD/tmp " + kDetailedBalance + "--db " + address + " " + words +
+           " & report=$!\n";
   }
 
   void AddLines(int count) const {
@@ -37,9 +38,13 @@ class Reliability : public testing::TestWithParam<Engine> {
                      std::to_string(count) + ") SELECT '01','2024','02','1' FROM T"});
   }
 
+  // A link that a test puts in the way is no file of ours, and is not read.
   void ExpectNothingTouched() const {
-    EXPECT_EQ(Shell("find . -type f -o -name '*talverin*' | LC_ALL=C sort | xargs; cat x* | uniq", output).out,
-              "./x.pdf ./x.syt ./x.txt ./x.wsy ./x001.wmf\nanterior\n");
+    EXPECT_EQ(Shell("find . -type f -o -name '*talverin*' | LC_ALL=C sort | xargs\n"
+                    "for file in x*; do [ -L $file ] || head -c 40 $file | tr -cd '[:print:]\\n'; done | uniq",
+                    output)
+                  .out,
+              "./x.eml ./x.pdf ./x.syt ./x.txt ./x.wsy ./x001.wmf\nanterior\n");
   }
 
   Folder home, output;
@@ -159,6 +164,35 @@ TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
     }
     EXPECT_THAT(in_output, ElementsAre(false, true));
   }
+}
+
+// The letter, its pages and their index are written together or not at all.
+TEST_P(FullDisk, InAPageImageOrTheLetterLeavesEveryEarlierFile) {
+  AddLines(500);
+  Shell("ln -s /dev/full x003.wmf", output);
+  for (const std::string destination : {"MetaFile", "Email"}) {
+    const Outcome outcome =
+        Shell(Started("--destination " + destination + " --output x") + "wait $report", output);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "No se pudo escribir x003.wmf: no queda espacio en el disco\n");
+    ExpectNothingTouched();
+  }
+  Shell("rm x003.wmf", output);
+
+  bool letter_met_the_limit = false;
+  for (int blocks = 64; blocks < 1 << 20; blocks *= 2) {
+    const Outcome outcome = Shell("ulimit -f " + std::to_string(blocks) + "\n" +
+                                      Started("--destination Email --output x") + "wait $report",
+                                  output);
+    if (outcome.status == 0) break;
+    EXPECT_THAT(outcome.errors, HasSubstr("supera el tamaño permitido"));
+    letter_met_the_limit |= outcome.errors.find("x.eml:") != std::string::npos;
+    ExpectNothingTouched();
+  }
+  EXPECT_TRUE(letter_met_the_limit);
+  EXPECT_THAT(
+      Shell("cat x.wsy; tail -c 40 x.eml", output).out,
+      testing::AllOf(HasSubstr("#REPORT"), HasSubstr("x003.wmf"), testing::EndsWith("--talverin-part--\r\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Values(Engine::SQLite), EngineName);
