@@ -104,6 +104,7 @@ TEST_F(Mail, ARefusedRecipientAndAServerThatIsDownAreFailures) {
   const Outcome run = RunReport();
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.errors, HasSubstr("el servidor no responde"));
+  EXPECT_THAT(folder.Files(), testing::AllOf(Not(Contains("b.wsy")), Not(Contains("b001.wmf"))));
 }
 
 }  // namespace
