@@ -148,15 +148,17 @@ TEST_P(Drivers, RowsKeepComingWhileOtherStatementsRun) {
 }
 
 TEST_P(Drivers, AMillionLinesOfTenTrillionPesosAddUpToTheCent) {
-  // The nth line is 10,000,000 pesos and n mod 100 cents: ten thousand times 49.50 pesos in cents alone.
-  Change(address, {"DROP TABLE MCH", "CREATE TABLE MCH (VALOR DOUBLE PRECISION, ROWID INTEGER)",
-                   "WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM T WHERE N < 1000000)"
-                   " INSERT INTO MCH SELECT 10000000 + N % 100 / 100.0, N FROM T"});
+  // Ten million pesos a line, and cents scattered by a hash of the line's number: added up as plain doubles, in
+  // this order, they end four cents above the 495,001.16 pesos that the cents make.
+  Change(address,
+         {"DROP TABLE MCH", "CREATE TABLE MCH (VALOR DOUBLE PRECISION, ROWID INTEGER)",
+          "WITH RECURSIVE T(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM T WHERE N < 1000000)"
+          " INSERT INTO MCH SELECT 10000000 + N * 2654435761 % 4294967296 / 128 % 100 / 100.0, N FROM T"});
   Amount by_database, line, line_by_line;
   SelectOne(Sql("SELECT SUM(MCH.VALOR) FROM MCH"), {by_database});
   for (Rows rows = Select(Sql("SELECT MCH.VALOR FROM MCH"), {line}); rows.Next();) line_by_line += line;
-  EXPECT_EQ(by_database.ToText(), "10000000495000.00");
-  EXPECT_EQ(line_by_line.ToText(), "10000000495000.00");
+  EXPECT_EQ(by_database.ToText(), "10000000495001.16");
+  EXPECT_EQ(line_by_line.ToText(), "10000000495001.16");
 }
 
 TEST_P(Drivers, BooksAreCreatedOnceAndWholeOrNotAtAll) {
