@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/output/windows_1252.h"
 #include "platform/runtime/page.h"
 
 namespace talverin {
@@ -22,14 +23,13 @@ enum class Metafile::Record : std::uint16_t {
   Polyline = 0x0325,
   Rectangle = 0x041B,
   TextOut = 0x0521,
-  PolyPolygon = 0x0538,
   StretchBitmap = 0x0F43,
 };
 
 namespace {
 
 constexpr int kAnisotropic = 8, kTransparent = 1, kSolid = 0, kNoLine = 5, kOnBaseline = 24;
-constexpr int kNormalWeight = 400, kBoldWeight = 700;
+constexpr int kNormalWeight = 400, kBoldWeight = 700, kAnsiCharacterSet = 0;
 constexpr std::size_t kFaceNameSize = 32;
 
 std::string Words(std::initializer_list<std::int64_t> words) {
@@ -82,10 +82,12 @@ void Metafile::UseBrush(QRgb color) {
 }
 
 void Metafile::UseFont(const Font& font, QRgb color) {
-  std::string name = font.family.substr(0, kFaceNameSize - 1);
+  std::string name = ToWindows1252(font.family).substr(0, kFaceNameSize - 1);
   name.resize(kFaceNameSize);
-  Select(Record::CreateFont,
-         Words({-font.height, 0, 0, 0, font.bold ? kBoldWeight : kNormalWeight, font.italic, 0, 0, 0}) + name);
+  // Bytes: italic and underline, strike-out and character set, then two pairs of defaults.
+  Select(Record::CreateFont, Words({-font.height, 0, 0, 0, font.bold ? kBoldWeight : kNormalWeight, font.italic,
+                                    kAnsiCharacterSet << 8, 0, 0}) +
+                                 name);
   if (std::exchange(text_color_, color) != color) Add(Record::SetTextColor, Color(color));
 }
 
@@ -103,18 +105,10 @@ void Metafile::DrawImage(const QRect& area, const QImage& image) {
                                  Words({area.height(), area.width(), area.y(), area.x()}) + Bitmap(image));
 }
 
-void Metafile::DrawShape(const QList<QPolygon>& contours) {
-  std::string sizes = Words({contours.size()}), points;
-  for (const QPolygon& contour : contours) {
-    sizes += Words({contour.size()});
-    for (const QPoint point : contour) points += Words({point.x(), point.y()});
-  }
-  Add(Record::PolyPolygon, sizes + points);
-}
-
-void Metafile::DrawText(QPoint origin, const std::string& text) {
-  const std::string padding(text.size() % 2, '\0');
-  Add(Record::TextOut, Words({std::ssize(text)}) + text + padding + Words({origin.y(), origin.x()}));
+void Metafile::DrawText(QPoint origin, std::string_view text) {
+  const std::string bytes = ToWindows1252(text);
+  const std::string padding(bytes.size() % 2, '\0');
+  Add(Record::TextOut, Words({std::ssize(bytes)}) + bytes + padding + Words({origin.y(), origin.x()}));
 }
 
 void Metafile::Select(Record creation, const std::string& parameters) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QPolygon>
+#include <QRect>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace talverin {
 
@@ -12,7 +13,7 @@ namespace talverin {
 class Metafile {
  public:
   struct Font {
-    std::string family;
+    std::string family;  ///< In UTF-8, like every text given.
     int height = 0;
     bool bold = false;
     bool italic = false;
@@ -27,11 +28,10 @@ class Metafile {
 
   void DrawLine(QPoint from, QPoint to);
   void DrawBox(const QRect& box);
-  void DrawShape(const QList<QPolygon>& contours);
   void DrawImage(const QRect& area, const QImage& image);
 
-  /// From the left end of the baseline.
-  void DrawText(QPoint origin, const std::string& text);
+  /// From the left end of the baseline, in the ANSI character set of the fonts.
+  void DrawText(QPoint origin, std::string_view text);
 
   std::string Finish();
 

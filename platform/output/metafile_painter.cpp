@@ -1,6 +1,5 @@
 #include "platform/output/metafile_painter.h"
 
-#include <QPainterPath>
 #include <algorithm>
 
 #include "platform/output/artwork.h"
@@ -11,11 +10,6 @@ namespace {
 // Every page carries its own uncompressed copy, and the pages travel by mail.
 constexpr QSize kFinestLogo(210, 75);
 constexpr QRgb kWhite = 0xFFFFFF;
-
-bool EveryReaderDraws(const QString& text) {
-  return std::ranges::all_of(
-      text, [](QChar one) { return one >= u' ' && one <= u'~' && one != u'&' && one != u'<'; });
-}
 
 // A metafile holds no fonts, so it names those of the same measures that every reader knows.
 Metafile::Font FontOf(const FittedText& fitted) {
@@ -28,21 +22,7 @@ Metafile::Font FontOf(const FittedText& fitted) {
 
 void PaintText(Metafile& image, const FittedText& fitted, QRgb color) {
   image.UseFont(FontOf(fitted), color);
-  image.DrawText(fitted.origin.toPoint(),
-                 QString(fitted.text).replace("&", "&amp;").replace("<", "&lt;").toStdString());
-}
-
-void PaintOutlines(Metafile& image, const FittedText& fitted, QRgb color) {
-  QPainterPath path;
-  path.addText(0, 0, fitted.face->font(), fitted.text);
-  const QTransform placing =
-      QTransform::fromTranslate(fitted.origin.x(), fitted.origin.y()).scale(fitted.scale, fitted.scale);
-  QList<QPolygon> contours;
-  for (const QPolygonF& contour : path.toSubpathPolygons(placing)) contours.append(contour.toPolygon());
-  if (contours.isEmpty()) return;
-  image.UseNoPen();
-  image.UseBrush(color);
-  image.DrawShape(contours);
+  image.DrawText(fitted.origin.toPoint(), fitted.text.toStdString());
 }
 
 }  // namespace
@@ -51,16 +31,8 @@ MetafilePainter::MetafilePainter(const Sheet& sheet)
     : sheet_(sheet), fitter_(sheet), logo_(LoadLogo(sheet, kFinestLogo)) {}
 
 std::string MetafilePainter::Paint(const Page& page) {
-  std::vector<FittedText> written, outlined;
-  for (const Mark& mark : page.marks) {
-    if (mark.kind != Mark::Kind::Text) continue;
-    const FittedText fitted = fitter_.Fit(mark, page.TextOf(mark));
-    if (!fitted.text.isEmpty()) (EveryReaderDraws(fitted.text) ? written : outlined).push_back(fitted);
-  }
-
   const QSize paper(sheet_.width(), sheet_.height());
   Metafile image(paper);
-  for (const FittedText& text : outlined) PaintText(image, text, kWhite);
   // Some readers crop the image to what is drawn.
   image.UseNoPen();
   image.UseBrush(kWhite);
@@ -69,8 +41,11 @@ std::string MetafilePainter::Paint(const Page& page) {
   image.UsePen(kRuleColor, kRuleThickness);
   image.UseBrush(kBoxGround);
   for (const Mark& mark : page.marks) PaintArtwork(image, mark);
-  for (const FittedText& text : written) PaintText(image, text, sheet_.color);
-  for (const FittedText& text : outlined) PaintOutlines(image, text, sheet_.color);
+  for (const Mark& mark : page.marks) {
+    if (mark.kind != Mark::Kind::Text) continue;
+    const FittedText fitted = fitter_.Fit(mark, page.TextOf(mark));
+    if (!fitted.text.isEmpty()) PaintText(image, fitted, sheet_.color);
+  }
   return image.Finish();
 }
 

@@ -6,9 +6,6 @@
 namespace talverin {
 
 /// Turns the pages of one report into WMF images.
-///
-/// Readers disagree on every character beyond ASCII, and libwmf copies "&" and "<" into its SVG unescaped. A
-/// text that has one is drawn as outlines, over a white copy in UTF-8 by which it can still be searched for.
 class MetafilePainter {
  public:
   explicit MetafilePainter(const Sheet& sheet);

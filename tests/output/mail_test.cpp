@@ -51,6 +51,7 @@ TEST_F(Mail, AnUnattendedReportReachesTheRecipientsOfTheSettings) {
       ElementsAre("X-MailFrom|libros@example.com", "X-RcptTo|ana@example.com, luis@example.com",
                   "From|libros@example.com", "To|ana@example.com, luis@example.com",
                   "Subject|Informe Vorb2:RptSACP de la compañía 01", "b.wsy|intact", "b001.wmf|intact"));
+  EXPECT_THAT(RunScript("read_back.py b001.wmf", folder), Contains("Arial Narrow|ANSI|Período 2024 02"));
 }
 
 TEST_F(Mail, WithNoServerItIsSavedAndNoTextBecomesAHeader) {

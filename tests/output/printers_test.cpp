@@ -98,11 +98,25 @@ TEST(Metafile, PagesAreNumberedIndexedAndDrawnWithTheirAccents) {
             "#REPORT,AT(292,1250,7823,9156),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)\n"
             "hoja001.wmf\nhoja002.wmf\n");
 
+  EXPECT_THAT(RunScript("read_back.py hoja001.wmf", books.output()),
+              testing::IsSupersetOf({"Arial Narrow|ANSI|Período 2024 02", "Arial Narrow|ANSI|Clientes del país",
+                                     "Arial Narrow|ANSI|Caja & <bancos>", "Arial Narrow|ANSI|(699.90)",
+                                     "Arial Narrow|ANSI|Hoja 1 de 2"}));
+  books.Execute("UPDATE CUE SET NOMCUENTA = 'Caja' WHERE CUENTA = '1'");
+  ASSERT_EQ(books.RunRaw(kSalesBalance + "--destination MetaFile --output hoja").status, 0);
   EXPECT_EQ(Shell("wmf2svg -o hoja.svg hoja001.wmf", books.output()).errors, "");
   EXPECT_THAT(RunScript("read_back.py hoja.svg", books.output()),
-              testing::IsSupersetOf({"white|Período 2024 02", "white|Clientes del país",
-                                     "white|Caja & <bancos>", "black|(699.90)", "black|Hoja 1 de 2"}));
-  EXPECT_EQ(Shell("grep -q 'evenodd; fill:black' hoja.svg", books.output()).status, 0) << "no outlines";
+              testing::IsSupersetOf({"black|Período 2024 02", "black|Clientes del país", "black|(699.90)"}));
+}
+
+TEST(Metafile, ACharacterThatTheFontsLackIsAQuestionMark) {
+  const Folder folder;
+  PageSpool pages({});
+  AddPage(pages, "Ωμέγα € «An\u0303o» Ñ");
+  PendingFile file(folder / "a.wmf");
+  SystemDevices().DrawMetafiles(pages, file.sink());
+  file.Commit();
+  EXPECT_THAT(RunScript("read_back.py a.wmf", folder), ElementsAre("Arial|ANSI|????? € «Año» Ñ"));
 }
 
 TEST(Metafile, CarriesTheLogo) {

@@ -3,6 +3,7 @@ import csv
 import email
 import email.policy
 import html.parser
+import struct
 import sys
 import xml.etree.ElementTree
 
@@ -66,8 +67,31 @@ def read_html(name):
 
 
 def read_svg(name):
-    for text in xml.etree.ElementTree.parse(name).iter("text"):
+    # wmf2svg copies a text's bytes as the metafile has them, so they are in the fonts' character set.
+    drawing = open(name, "rb").read().decode("cp1252")
+    for text in xml.etree.ElementTree.fromstring(drawing).iter("text"):
         yield [text.get("style").rpartition("fill:")[2], text.text]
+
+
+def read_wmf(name):
+    """Each text record, with the face and the character set of the font that it is written in."""
+    character_sets = {0: ("ANSI", "cp1252")}
+    image = open(name, "rb").read()
+    at = 22 + 18  # the placeable header, then the metafile's own
+    objects, font = [], None
+    while at < len(image):
+        words, function = struct.unpack_from("<IH", image, at)
+        parameters = image[at + 6 : at + 2 * words]
+        at += 2 * words
+        if function in (0x02FA, 0x02FB, 0x02FC):
+            objects.append(parameters if function == 0x02FB else None)
+        elif function == 0x012D:
+            font = objects[struct.unpack_from("<H", parameters)[0]] or font
+        elif function == 0x0521:
+            face = font[18:].split(b"\0")[0].decode("ascii")
+            character_set, encoding = character_sets[font[13]]
+            (size,) = struct.unpack_from("<H", parameters)
+            yield [face, character_set, parameters[2 : 2 + size].decode(encoding)]
 
 
 def read_eml(name):

@@ -179,8 +179,9 @@ TEST_P(FullDisk, InAPageImageOrTheLetterLeavesEveryEarlierFile) {
   }
   Shell("rm x003.wmf", output);
 
+  // The letter is not much larger than the spooled pages, so the limit rises in small steps.
   bool letter_met_the_limit = false;
-  for (int blocks = 64; blocks < 1 << 20; blocks *= 2) {
+  for (int blocks = 64; blocks < 1 << 20; blocks += blocks / 16) {
     const Outcome outcome = Shell("ulimit -f " + std::to_string(blocks) + "\n" +
                                       Started("--destination Email --output x") + "wait $report",
                                   output);
