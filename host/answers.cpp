@@ -50,7 +50,7 @@ int RowOfLabel(const std::string& label) {
 Answers::Answers(const RunOptions& options) : options_(options) {
   for (const Setting& setting : options.settings) {
     const NamedGlobal* global = FindGlobal(setting.name);
-    if (global && global->is_identity) throw Failure(setting.name + " no se puede cambiar con --set");
+    if (global && !global->user_may_set) throw Failure(setting.name + " no se puede cambiar con --set");
     if (!global && !Upper(setting.name).starts_with("LOC:"))
       throw Failure("Nombre desconocido: " + setting.name);
   }

@@ -13,6 +13,7 @@ namespace talverin {
 namespace {
 
 constexpr int kIncomplete = 1, kUsage = 2;
+constexpr const char* kInterrupted = "Interrumpido: el trabajo no se completó";
 
 void ListProcedures() {
   constexpr int kNameWidth = 24;
@@ -50,10 +51,11 @@ int Main(int argc, char** argv) {
     std::cerr << error.what() << "\nUse talverin --help para ver las órdenes.\n";
     return kUsage;
   } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    // What failed after an interrupt failed because of it, as a server abandoned in mid-answer.
+    std::cerr << (Interrupted() ? kInterrupted : error.what()) << '\n';
     return kIncomplete;
   } catch (const ProgramEnd& end) {
-    if (Interrupted()) std::cerr << "Interrumpido: el trabajo no se completó\n";
+    if (Interrupted()) std::cerr << kInterrupted << '\n';
     return end.status;
   }
 }

@@ -7,6 +7,7 @@
 #include "host/session.h"
 #include "host/unattended_screen.h"
 #include "platform/data/globals.h"
+#include "platform/runtime/text.h"
 #include "platform/services/rights.h"
 
 namespace talverin {
@@ -33,6 +34,13 @@ void CheckUsage(const RunOptions& options, const std::vector<const Procedure*>& 
   for (const Procedure* procedure : procedures)
     most_arguments = std::max(most_arguments, procedure->arguments.size());
   if (options.arguments.size() > most_arguments) throw UsageError("Sobran valores de --arg");
+
+  for (auto procedure = procedures.begin(); procedure != procedures.end(); ++procedure) {
+    const std::string& window = (*procedure)->prepared_by;
+    if (window.empty() || (procedure != procedures.begin() && SameText(procedure[-1]->name, window))) continue;
+    throw UsageError((*procedure)->name + " imprime la selección que deja la ventana " + window +
+                     ": nómbrela justo antes del informe");
+  }
 
   const bool needs_printer = options.destination == "Disco" && options.export_format.empty() &&
                              std::any_of(procedures.begin(), procedures.end(), PrintsReport);

@@ -55,7 +55,7 @@ class ReportForm : public WindowManager {
     if (line.variant) arguments_.back() = line.variant->last_argument;
     for (const Procedure::Input& input : procedure_.globals) {
       const NamedGlobal* global = FindGlobal(input.global);
-      if (!global) throw Failure("Nombre desconocido: " + input.global);
+      if (!global || !global->user_may_set) throw Failure("Nombre desconocido: " + input.global);
       AddInput(input, "?" + input.global, global->field, global->picture);
     }
     for (std::size_t at = 0; at + (line.variant != nullptr) < arguments_.size(); ++at) {

@@ -13,8 +13,9 @@ struct NamedGlobal {
   Field field;
   const char* picture;
 
-  /// It says who is working and with what rights, so only the host may set it.
-  bool is_identity = false;
+  /// False for what says who is working and with what rights, which only the host sets, and for the statements
+  /// that a window composes for its report, which nobody may type in its place.
+  bool user_may_set = true;
 };
 
 /// "GLO:ANO" or "qev:logo"; null when there is none.

@@ -22,7 +22,8 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Libro Diario",
      .help = "Imprime los débitos y créditos del período por cuenta, con los totales y las firmas.",
-     .picker = "Vorb2:wincla"}};
+     .picker = "Vorb2:wincla",
+     .prepared_by = "Vorb2:WinRptLibroDiario"}};
 
 constexpr Span kVoucher{1450, 650};
 constexpr Span kVoucherName = kVoucher.Next(0).UpTo(kSides.debits);

@@ -203,7 +203,7 @@ TEST_F(Catalogues, WhatCannotBePrintedIsSaidAndLeavesNoFile) {
       {"Vorb2:WinRptDEP --set GLO:TODAS_CUE=1 --set GLO:DESDE=90 --set GLO:HASTA=05",
        "No hay nada que imprimir"},
       {"Vorb2:WinRptDTX --set GLO:INDICE=Ccosto", "No hay nada que imprimir"},
-      {"Vorb2:RptPRO --set 'GLO:FILTRADO=PRO:NIT = '", "Expresión no válida"},
+      {"Vorb2:RptPRO --set 'GLO:FILTRADO=PRO:NIT = '", "GLO:FILTRADO no se puede cambiar con --set"},
   };
   for (const auto& [words, message] : cases) {
     const ReportRun run = books.Run(words);

@@ -39,6 +39,10 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow, "DROP TABLE SCC; INSERT INTO SPR VALUES ('CONTABILIDAD', 'Vorb2:WinRptSACP', '1')", "SCC"},
       {kWindow + "--set GLO:CIAUSR=02", "", "GLO:CIAUSR no se puede cambiar"},
       {kWindow + "--set qev:a_adi=1", "", "no se puede cambiar"},
+      {kWindow + "--set 'GLO:SQL=SELECT * FROM USU'", "", "GLO:SQL no se puede cambiar"},
+      {kWindow + "--set GLO:ORDENSQL=USUARIO", "", "GLO:ORDENSQL no se puede cambiar"},
+      {kWindow + "--set 'GLO:FILTRADO=1 = 1'", "", "GLO:FILTRADO no se puede cambiar"},
+      {kWindow + "--set glo:orden=USUARIO", "", "glo:orden no se puede cambiar"},
       {kWindow + "--set GLO:NADA=1", "", "Nombre desconocido: GLO:NADA"},
       {kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
       {kWindow + "--set GLO:ANO=20245", "", "«20245» no sirve para GLO:ANO"},
@@ -76,6 +80,43 @@ TEST(RunCommand, AWrongCommandLineIsUsage) {
         kWindow + "--output x --destination Fax", kWindow + "--output x.txt --arg sobra"}) {
     EXPECT_EQ(books.RunRaw(words).status, 2) << words;
   }
+}
+
+// Left to themselves, these would print another report's statement, or say that they have none in as many ways.
+TEST(RunCommand, AReportOfTheStatementThatItsWindowLeavesMustFollowThatWindow) {
+  const Books books;
+  const std::pair<std::string, std::string> cases[] = {
+      {"Vorb2:RptLibroDiario", "Vorb2:WinRptLibroDiario"},
+      {"Vorb2:RptBalance", "Vorb2:WinRptBalance"},
+      {"Vorb2:RptSACPRO", "Vorb2:winclaSACPRO"},
+      {"Vorb2:RptMCHCBT_COPY", "Vorb2:WinRptMCHCBT"},
+      {"Vorb2:WinRptAuxGen Vorb2:RptAuxGenCOPY Vorb2:RptAuxGenCOPY", "Vorb2:WinRptAuxGen"},
+      {"Vorb2:WinRptSACP Vorb2:RptB", "Vorb2:WinRptB"}};
+  for (const auto& [procedures, window] : cases) {
+    const Outcome run = books.RunRaw(procedures + " --output x.txt" + kPeriod);
+    const std::string report = procedures.substr(procedures.rfind(' ') + 1);
+    EXPECT_EQ(run.status, 2) << procedures;
+    EXPECT_THAT(run.errors, testing::StartsWith(report + " imprime la selección que deja la ventana " + window +
+                                                ": nómbrela justo antes del informe\n"));
+    EXPECT_THAT(books.output().Files(), IsEmpty());
+  }
+}
+
+// Any account of the machine could read it in the list of processes.
+TEST(RunCommand, APasswordInTheServersAddressIsRefusedBeforeItIsUsed) {
+  const Folder folder;
+  for (const std::string address :
+       {"postgresql://ana:Secreto@localhost/libros", "postgres://ana:Secreto@/libros?host=/nada",
+        "postgresql:///libros?user=ana&password=Secreto"}) {
+    for (const std::string& command : {"run " + kWindow + "--company 01 --output x.txt", std::string("init")}) {
+      const Outcome run = Shell("talverin " + command + " --db '" + address + "'", folder);
+      EXPECT_EQ(run.status, 1) << address;
+      EXPECT_THAT(run.errors, HasSubstr("no puede llevar la contraseña"));
+      EXPECT_THAT(run.errors, HasSubstr("~/.pgpass"));
+      EXPECT_THAT(run.errors, testing::Not(HasSubstr("Secreto")));
+    }
+  }
+  EXPECT_THAT(folder.Files(), IsEmpty());
 }
 
 TEST(RunCommand, BooksThatAreMissingOrDamagedAreRefusedAndLeftAlone) {

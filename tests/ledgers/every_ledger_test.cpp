@@ -24,7 +24,6 @@ TEST_F(LedgerFailures, ARefusedStatementEndsTheRunWithItsOwnWording) {
                         {"Vorb2:RptAuxGen" + kDetailed, "MCH.VALOR", no_movements},
                         {"Vorb2:RptAuxGen", "SAC.DEBITOS", "no such column"},
                         {"Vorb2:RptAuxGen --classify Ccosto=A..B", "CUE.TIPO", "no such column"},
-                        {"Vorb2:RptAuxGenCOPY", "MCH.VALOR", "Falta la sentencia"},
                         {"Vorb2:RptAux2", "MCH.VALOR", no_movements},
                         {"Vorb2:RptAux" + kDetailed, "MCH.VALOR", no_movements}};
   for (const auto& [report, broken_column, message] : cases) {

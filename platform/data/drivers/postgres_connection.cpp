@@ -39,7 +39,18 @@ DatabaseError ConnectionError(std::string_view reason) {
   return {"Sin conexión con el servidor (" + first_line + ")", kConnectionFailure};
 }
 
+// Every account of the machine can read a program's arguments.
+void RefusePassword(const std::string& address) {
+  if (OptionOf(address, "password").empty()) return;
+  throw Failure(
+      "La dirección de los libros no puede llevar la contraseña, porque cualquier cuenta de esta máquina la "
+      "vería en la lista de procesos: quítela y póngala en ~/.pgpass, en un servicio de pg_service.conf o en "
+      "la "
+      "variable PGPASSWORD");
+}
+
 pg_conn* Connect(const std::string& address, const char* database) {
+  RefusePassword(address);
   const char* keywords[] = {"fallback_application_name", "dbname", "dbname", "client_encoding", nullptr};
   const char* values[] = {"talverin", address.c_str(), database, "UTF8", nullptr};
   return PQconnectdbParams(keywords, values, /*expand_dbname=*/1);
