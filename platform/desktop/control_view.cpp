@@ -149,7 +149,9 @@ void ControlView::RefreshDrop() {
   drop->setCurrentIndex(drop->findText(FromUtf8(control.ShownText()), Qt::MatchFixedString));
 }
 
+// The program moves the focus for the keyboard's sake, so it shows as it does after Tab.
 void ControlView::TakeFocus() const {
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   widget->setFocus(Qt::OtherFocusReason);
   if (auto* entry = qobject_cast<QLineEdit*>(widget)) entry->selectAll();
 }

@@ -10,6 +10,7 @@
 #include "platform/desktop/device_window.h"
 #include "platform/desktop/document_opener.h"
 #include "platform/desktop/export_window.h"
+#include "platform/desktop/focus_ring_style.h"
 #include "platform/desktop/preview_dialog.h"
 #include "platform/desktop/progress_dialog.h"
 #include "platform/desktop/small_dialogs.h"
@@ -42,6 +43,7 @@ void StartApplication() {
   qInstallMessageHandler(EndForLackOfDisplay);
   new QApplication(count, arguments);
   TameToolkit();
+  QApplication::setStyle(new FocusRingStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
   SpeakSpanish();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/desktop/modal_dialog.h"
 #include "platform/desktop/widgets.h"
@@ -77,10 +78,19 @@ class WindowDialog : public ModalDialog {
     return true;
   }
 
+  // Typing goes into the first field that takes it, past the boxes above; a window with none starts on its
+  // first control.
   void FocusFirstControl() {
-    for (const ControlView& view : form_.views()) {
-      if (view.IsUsable() && view.widget->focusPolicy() != Qt::NoFocus) return view.TakeFocus();
-    }
+    const auto takes_focus = [](const ControlView& view) {
+      return view.IsUsable() && view.widget->focusPolicy() != Qt::NoFocus;
+    };
+    const auto takes_typing = [&](const ControlView& view) {
+      return takes_focus(view) && (view.Is(Kind::Entry) || view.Is(Kind::Spin));
+    };
+    const auto& views = form_.views();
+    auto first = std::ranges::find_if(views, takes_typing);
+    if (first == views.end()) first = std::ranges::find_if(views, takes_focus);
+    if (first != views.end()) first->TakeFocus();
   }
 
   void TakeTyping(ControlView& entry) {

@@ -43,9 +43,9 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
        SeesHighlighted("?GLO:QCL", "1|Ccosto|02|03|SAC.CENTROCOSTO"), Clicks("?Button3"),
        // The outputs.
        Chooses("?Destino", "Disco"), Hits(Qt::Key_R, Qt::AltModifier), Types(folder / "balance\n"),
-       SeesTitle("Vista previa - Balance de Prueba"), Clicks("?Exportacion"),
-       Types("\t" + folder / "balance\n"), Answers("Se exportó a " + folder / "balance.xlsx"),
-       Clicks("?Imprimir"), Clicks("?Close"), Clicks("?Close")});
+       SeesTitle("Vista previa - Balance de Prueba"), Clicks("?Exportacion"), Types(folder / "balance\n"),
+       Answers("Se exportó a " + folder / "balance.xlsx"), Clicks("?Imprimir"), Clicks("?Close"),
+       Clicks("?Close")});
   UseDevices(nullptr);
 
   const std::string pages = Shell("pdftotext -layout balance.pdf -", folder).out;

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <csignal>
 
+#include "platform/desktop/focus_ring_style.h"
 #include "platform/runtime/window_manager.h"
 #include "tests/desktop/user.h"
 
@@ -62,6 +63,38 @@ class WindowDialog : public testing::Test {
   Desktop desktop;
   Form form;
 };
+
+// Boxes to tick above a field to type in, as most windows of reports have.
+class Boxes : public WindowManager {
+ public:
+  Boxes() : WindowManager("Casillas") {
+    AddLine(Check("?Clasificado", "Clasificado ?", classified));
+    AddLine("Tipo :", {Drop("?Tipo", kind, "Resumido|Detallado")});
+    AddLine("Año :", {Entry("?Ano", year, "s4"), Button("?Periodo", "...", [] {})});
+    AddCloseButton("?Close", "Salir", "Exits.ico");
+  }
+
+  bool classified = false;
+  std::string kind, year;
+};
+
+Act SeesFocusRing(std::string button, bool shown) {
+  return [=](QWidget& window) {
+    QWidget& widget = Named(window, button);
+    const QImage drawn = widget.grab().toImage();
+    const bool is_ring = drawn.pixelColor(drawn.width() / 2, FocusRingStyle::kInset) ==
+                         widget.palette().color(QPalette::Highlight);
+    EXPECT_EQ(is_ring, shown) << button;
+  };
+}
+
+TEST(Window, OpensWithTheFocusInItsFirstFieldAndRingsTheButtonThatHoldsIt) {
+  Desktop desktop;
+  Boxes window;
+  desktop.Play([&] { window.Show(); },
+               {SeesFocusOn("?Ano"), Types("2024\t"), SeesFocusOn("?Periodo"), SeesFocusRing("?Periodo", true),
+                SeesFocusRing("?Close", false), Sees("?Ano", "2024"), ClosesWindow()});
+}
 
 TEST_F(WindowDialog, AcceptsAChangedEntryOnceAndSelectsWhatThatFillsIn) {
   Play({SeesFocusOn("?Desde"), Types("01\t"), Checks([&] { EXPECT_THAT(form.events, IsEmpty()); }), Types("\t"),
