@@ -13,8 +13,8 @@ namespace {
 
 // No file takes its name until all are written and mailed, so a failure never leaves the pages of two runs
 // under one index, nor those of a letter that did not go.
-void WritePageFiles(const PageSpool& pages, const std::string& frame_line, const PageProgress& on_page,
-                    bool by_mail) {
+std::string WritePageFiles(const PageSpool& pages, const std::string& frame_line, const PageProgress& on_page,
+                           bool by_mail) {
   const std::string base_name = Clip(qev.TMPFILE);
   glo.NOMBREARCHIVO = base_name + ".wsy";
   PendingFile index(glo.NOMBREARCHIVO);
@@ -30,22 +30,25 @@ void WritePageFiles(const PageSpool& pages, const std::string& frame_line, const
     index.Write(name + "\n");
   });
   index.Close();
+  std::string mailed;
   if (by_mail) {
     std::map<std::string, std::string> written_at{{index.name(), index.working_path()}};
     for (const PendingFile& image : images) written_at[image.name()] = image.working_path();
-    O_ENVIARMAIL(qev.COMPANIA, index.name(), qev.PROCESO, written_at);
+    mailed = O_ENVIARMAIL(qev.COMPANIA, index.name(), qev.PROCESO, written_at);
   }
   for (PendingFile& image : images) image.Commit();
   index.Commit();
+  return mailed;
 }
 
 }  // namespace
 
-void CountPagesAndMail(PageSpool& pages, const std::string& frame_line, const PageProgress& on_page) {
+std::string CountPagesAndMail(PageSpool& pages, const std::string& frame_line, const PageProgress& on_page) {
   for (int page = 1; page <= pages.count(); ++page) CONTEOPAGINAS(pages, pages.count(), page);
 
   const bool by_mail = SameText(qev.DESTINO, "Email");
-  if (by_mail || SameText(qev.DESTINO, "MetaFile")) WritePageFiles(pages, frame_line, on_page, by_mail);
+  if (!by_mail && !SameText(qev.DESTINO, "MetaFile")) return "";
+  return WritePageFiles(pages, frame_line, on_page, by_mail);
 }
 
 }  // namespace talverin

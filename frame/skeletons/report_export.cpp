@@ -30,11 +30,11 @@ void ReportExport::AddExportRow(Lines line) {
   table_->QDAT.Add(row_);
 }
 
-void ReportExport::Export(const std::string& procedure, ChunkProgress on_chunk) {
+std::optional<std::string> ReportExport::Export(const std::string& procedure, ChunkProgress on_chunk) {
   table_->QDAT.ObserveChunks(std::move(on_chunk));
   std::error_code no_folder;
-  WINEXPEXCEL(*table_, {"HTML", "EXCEL", "WORD", "ASCII", "XML"},
-              std::filesystem::current_path(no_folder) / Replace(procedure, ":", "_"));
+  return WINEXPEXCEL(*table_, {"HTML", "EXCEL", "WORD", "ASCII", "XML"},
+                     std::filesystem::current_path(no_folder) / Replace(procedure, ":", "_"));
 }
 
 }  // namespace talverin

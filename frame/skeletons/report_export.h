@@ -28,8 +28,9 @@ class ReportExport {
 
   void AddExportRow(Lines line);
   bool IsDefined() const { return table_.has_value(); }
-  /// Tells each chunk of rows to `on_chunk` as it goes into the file.
-  void Export(const std::string& procedure, ChunkProgress on_chunk);
+  /// Tells each chunk of rows to `on_chunk` as it goes into the file. Answers what to tell the user, or nothing
+  /// when the user cancelled.
+  std::optional<std::string> Export(const std::string& procedure, ChunkProgress on_chunk);
 
  private:
   std::vector<Column> columns_;

@@ -123,8 +123,9 @@ bool ReportProcedure::TakeRecords() {
 // pages print, so that a long job shows how far it has come and can be cancelled.
 void ReportProcedure::AskPreview() {
   text_file_.Commit();
-  CountPagesAndMail(*pages_, frame_line_, progress_.Steps("Copiando página"));
+  const std::string mailed = CountPagesAndMail(*pages_, frame_line_, progress_.Steps("Copiando página"));
   progress_.Close();
+  if (!mailed.empty()) Notify(mailed, "Correo");
 
   PrintJob job = ChosenPrintJob();
   PrintPreviewClass preview{.pages = *pages_,
@@ -139,21 +140,25 @@ void ReportProcedure::AskPreview() {
   progress_.Close();
 }
 
-// The progress window opens once the user has chosen the file. A cancelled export leaves no file and the
-// preview open.
+// The progress window opens once the user has chosen the file, and is gone before the user is told where it
+// went. A cancelled export leaves no file and the preview open.
 void ReportProcedure::ExportFromPreview() {
-  struct ClosesProgress {
-    ProgressMeter& meter;
-    ~ClosesProgress() { meter.Close(); }
-  } const closes{progress_};
-  const PageProgress step = progress_.Steps("Exportando parte");
-  try {
-    export_.Export(frame_.name(), [&](int done, int total) {
-      if (done == 0) progress_.Open(progress_window_);
-      step(done, total);
-    });
-  } catch (const ReportCancelled&) {
+  std::optional<std::string> exported;
+  {
+    struct ClosesProgress {
+      ProgressMeter& meter;
+      ~ClosesProgress() { meter.Close(); }
+    } const closes{progress_};
+    const PageProgress step = progress_.Steps("Exportando parte");
+    try {
+      exported = export_.Export(frame_.name(), [&](int done, int total) {
+        if (done == 0) progress_.Open(progress_window_);
+        step(done, total);
+      });
+    } catch (const ReportCancelled&) {
+    }
   }
+  if (exported) Notify(*exported, "Exportacion");
 }
 
 void ReportProcedure::Print(const Band& band) {

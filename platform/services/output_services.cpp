@@ -2,6 +2,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/runtime/devices.h"
+#include "platform/runtime/procedure.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
 
@@ -10,6 +11,11 @@ namespace {
 
 std::string current_printer;
 std::string mail_recipients;
+
+std::string ReportTitle(const std::string& procedure) {
+  const Procedure* listed = FindProcedure(procedure);
+  return listed && !listed->title.empty() ? listed->title : procedure;
+}
 
 // The look of the pages lasts from report to report; where they go does not.
 DeviceChoice OfferedDevice() {
@@ -58,20 +64,21 @@ void CONTEOPAGINAS(PageSpool& pages, int page_count, int page_number) {
   pages.Stamp(page_number - 1, "Hoja " + std::to_string(page_number) + " de " + std::to_string(page_count));
 }
 
-void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure,
-                  const std::map<std::string, std::string>& written_at) {
-  Notify(devices().Mail({.company = company,
+std::string O_ENVIARMAIL(const std::string& company, const std::string& index_file,
+                         const std::string& procedure, const std::map<std::string, std::string>& written_at) {
+  const std::string company_name = IsBlank(glo.EMPRESA) ? company : Clip(glo.EMPRESA);
+  return devices().Mail({.company = company_name,
                          .recipients = mail_recipients,
-                         .subject = "Informe " + procedure + " de la compañía " + company,
+                         .subject = ReportTitle(procedure) + " - " + company_name,
                          .index_file = index_file,
-                         .written_at = written_at}),
-         "Correo");
+                         .written_at = written_at});
 }
 
-void WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
-                 const std::string& offered_name) {
+std::optional<std::string> WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
+                                       const std::string& offered_name) {
   const std::optional<ExportChoice> choice = screen().ChooseExport(formats, offered_name);
-  if (choice) Notify("Se exportó a " + devices().Export(table, choice->format, choice->name), "Exportacion");
+  if (!choice) return std::nullopt;
+  return "Se exportó a " + devices().Export(table, choice->format, choice->name);
 }
 
 }  // namespace talverin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,15 @@ const std::string& CurrentPrinter();
 /// Stamps a page, counted from 1, with its number and the number of pages.
 void CONTEOPAGINAS(PageSpool& pages, int page_count, int page_number);
 
-/// Mails a page index and its pages, and tells the user where they went. They may still lie where
-/// `written_at` says.
-void O_ENVIARMAIL(const std::string& company, const std::string& index_file, const std::string& procedure,
-                  const std::map<std::string, std::string>& written_at = {});
+/// Mails a page index and its pages, under the report's title and the company's name, and answers what to tell
+/// the user about where they went. They may still lie where `written_at` says.
+std::string O_ENVIARMAIL(const std::string& company, const std::string& index_file,
+                         const std::string& procedure,
+                         const std::map<std::string, std::string>& written_at = {});
 
-/// Asks for one of the formats and a file, and writes the table there.
-void WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
-                 const std::string& offered_name);
+/// Asks for one of the formats and a file, writes the table there, and answers what to tell the user; nothing
+/// when the user cancelled.
+std::optional<std::string> WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
+                                       const std::string& offered_name);
 
 }  // namespace talverin

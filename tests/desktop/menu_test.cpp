@@ -1,6 +1,9 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QProgressBar>
+
 #include "host/menu/menu_window.h"
 #include "platform/data/globals.h"
 #include "platform/output/system_devices.h"
@@ -30,6 +33,11 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
   SystemDevices system;
   UseDevices(&system);
   const Folder& folder = books.output();
+  const Act sees_no_progress = [](QWidget&) {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      EXPECT_FALSE(window->isVisible() && window->findChild<QProgressBar*>()) << "a progress window stands";
+    }
+  };
 
   desktop.Play(
       OpenMenu,
@@ -44,8 +52,8 @@ TEST(Menu, TakesANewUserFromTheTrialBalanceToAPdfAndAWorkbook) {
        // The outputs.
        Chooses("?Destino", "Disco"), Hits(Qt::Key_R, Qt::AltModifier), Types(folder / "balance\n"),
        SeesTitle("Vista previa - Balance de Prueba"), Clicks("?Exportacion"), Types(folder / "balance\n"),
-       Answers("Se exportó a " + folder / "balance.xlsx"), Clicks("?Imprimir"), Clicks("?Close"),
-       Clicks("?Close")});
+       sees_no_progress, Answers("Se exportó a " + folder / "balance.xlsx"), Clicks("?Imprimir"),
+       Clicks("?Close"), Clicks("?Close")});
   UseDevices(nullptr);
 
   const std::string pages = Shell("pdftotext -layout balance.pdf -", folder).out;

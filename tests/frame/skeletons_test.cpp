@@ -147,6 +147,28 @@ TEST(ReportProcedure, AnExportShowsItsProgressAndACancelledOneLeavesThePreviewOp
   EXPECT_THAT(screen.progress_shown, ElementsAre("Exportando parte 1 de 1"));
   EXPECT_THAT(books.output().Files(), ElementsAre("balance.csv"));
   EXPECT_THAT(screen.messages, ElementsAre("Exportacion: Se exportó a " + books.output() / "balance.csv"));
+  EXPECT_THAT(screen.messages_over_progress, IsEmpty());
+}
+
+TEST(ReportProcedure, ALetterIsTitledForItsReportAndToldOfOnceTheProgressWindowIsGone) {
+  const Books books;
+  ScriptedScreen screen(books);
+  struct Post : PlainDevices {
+    std::string Mail(const Letter& letter) override {
+      subjects.push_back(letter.subject);
+      return "El informe se envió a ana@example.com";
+    }
+    Lines subjects;
+  } const post;
+  glo.ANO = "2024";
+  glo.MES = "02";
+  glo.NVL = 1;
+  screen.device = {.destination = "Email", .file = books.output() / "hojas"};
+  Vorb2_RptSACP();
+  EXPECT_EQ(GLOBALRESPONSE, Response::Completed);
+  EXPECT_THAT(post.subjects, ElementsAre("Balance de Prueba - Andina S.A.S."));
+  EXPECT_THAT(screen.messages, ElementsAre("Correo: El informe se envió a ana@example.com"));
+  EXPECT_THAT(screen.messages_over_progress, IsEmpty());
 }
 
 TEST(RunDocument, ExplainsOnlyTheFailuresThatItKnows) {

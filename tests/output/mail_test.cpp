@@ -46,11 +46,10 @@ TEST_F(Mail, AnUnattendedReportReachesTheRecipientsOfTheSettings) {
   const Outcome run = RunReport();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "Correo: El informe se envió a ana@example.com, luis@example.com\n");
-  EXPECT_THAT(
-      Received(),
-      ElementsAre("X-MailFrom|libros@example.com", "X-RcptTo|ana@example.com, luis@example.com",
-                  "From|libros@example.com", "To|ana@example.com, luis@example.com",
-                  "Subject|Informe Vorb2:RptSACP de la compañía 01", "b.wsy|intact", "b001.wmf|intact"));
+  EXPECT_THAT(Received(),
+              ElementsAre("X-MailFrom|libros@example.com", "X-RcptTo|ana@example.com, luis@example.com",
+                          "From|libros@example.com", "To|ana@example.com, luis@example.com",
+                          "Subject|Balance de Prueba - Andina S.A.S.", "b.wsy|intact", "b001.wmf|intact"));
   EXPECT_THAT(RunScript("read_back.py b001.wmf", folder), Contains("Arial Narrow|ANSI|Período 2024 02"));
 }
 

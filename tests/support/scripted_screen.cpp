@@ -52,6 +52,11 @@ Lines LinesOf(const Page& page) {
 }
 
 class ScriptedProgress : public Progress {
+ public:
+  ScriptedProgress() { ++Script().open_progress_windows; }
+  ~ScriptedProgress() override { --Script().open_progress_windows; }
+
+ private:
   bool Show(int, const std::string& item) override {
     Script().progress_shown.push_back(item);
     if (Script().on_progress) Script().on_progress();
@@ -177,6 +182,7 @@ void ScriptedScreen::RunWindow(WindowManager& window) {
 
 int ScriptedScreen::Ask(const MessageBox& box) {
   messages.push_back(box.caption.empty() ? box.text : box.caption + ": " + box.text);
+  if (open_progress_windows > 0) messages_over_progress.push_back(messages.back());
   return button.value_or(box.buttons.size() - 1);
 }
 

@@ -84,6 +84,8 @@ class ScriptedScreen : public Screen {
   std::vector<Lines> offered_exports;  ///< The formats, each time an export was asked for.
   std::vector<Lines> pages;            ///< Of the last preview, as a Printout has them.
   Lines progress_shown;                ///< Each line that a progress window showed, in order.
+  Lines messages_over_progress;        ///< Those shown while a progress window stood behind them.
+  int open_progress_windows = 0;
 
  private:
   std::unique_ptr<Database> books_;
