@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/dimensions.h"
 #include "frame/sorted_sums.h"
 
 namespace talverin {
@@ -24,12 +25,19 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
   return sum;
 }
 
-void RangeSum::Add(const std::string& period, const Balance& balance) {
-  if (first_period_.empty() || period < first_period_) {
-    first_period_ = period;
-    total_.opening = {};
-  }
-  total_ += {period == first_period_ ? balance.opening : Amount(), balance.debits, balance.credits};
+void RangeSum::Add(const std::string& key, const std::string& period, const Balance& balance) {
+  Opening& opening = openings_.try_emplace(key, Opening{period, {}}).first->second;
+  if (period < opening.period) opening = {period, {}};
+  if (period == opening.period) opening.amount += balance.opening;
+  movements_ += {{}, balance.debits, balance.credits};
+}
+
+void RangeSum::Add(const SAC& row) { Add(BalanceKeyOf(row), row.ANO + row.MES, BalanceOf(row)); }
+
+Balance RangeSum::total() const {
+  Balance total = movements_;
+  for (const auto& [key, opening] : openings_) total.opening += opening.amount;
+  return total;
 }
 
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {

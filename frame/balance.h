@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/data/select.h"
@@ -30,19 +31,26 @@ Source ClosingOf(const Balance& balance);
 /// The sum of the balance rows that "FROM SAC WHERE ..." selects, all of one period.
 Balance SumBalances(const Sql& rows, Refusal refusal = {});
 
-/// A sum over several periods. Each period opens with what the one before closed with, so only the opening
-/// balances of the earliest period that has rows count.
+/// A sum over several periods. Each balance key (account, third party, dimensions and project) carries its
+/// balance from month to month, so its opening balance counts once, from the earliest period in which it has
+/// rows: a key that first appears in a later month of the range brings its opening balance with it.
 class RangeSum {
  public:
-  /// The period is the year followed by the month. Rows may come in any order.
-  void Add(const std::string& period, const Balance& balance);
-  void Add(const SAC& row) { Add(row.ANO + row.MES, BalanceOf(row)); }
+  /// The period is the year followed by the month, and `key` tells the balance keys apart. Rows may come in any
+  /// order.
+  void Add(const std::string& key, const std::string& period, const Balance& balance);
+  void Add(const SAC& row);
 
-  const Balance& total() const { return total_; }
+  Balance total() const;
 
  private:
-  std::string first_period_;
-  Balance total_;
+  struct Opening {
+    std::string period;
+    Amount amount;
+  };
+
+  std::map<std::string, Opening> openings_;
+  Balance movements_;
 };
 
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.

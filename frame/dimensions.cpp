@@ -38,4 +38,16 @@ const Dimension* FindDimensionOfColumn(std::string_view qualified_column) {
   return nullptr;
 }
 
+std::string BalanceKeyOf(const SAC& row) {
+  std::string key = row.COMPANIA + '\0' + row.CUENTA;
+  for (const Dimension& dimension : kDimensions) key.append(1, '\0').append(row.*dimension.balance);
+  return key;
+}
+
+Sql BalanceKeyColumns() {
+  Sql columns("SAC.COMPANIA,SAC.CUENTA");
+  for (const Dimension& dimension : kDimensions) columns.Append(",SAC.?", Sql::Trusted(dimension.column));
+  return columns;
+}
+
 }  // namespace talverin

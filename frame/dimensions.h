@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/sql.h"
 #include "platform/data/tables.h"
 
 namespace talverin {
@@ -29,5 +30,11 @@ const Dimension* FindDimension(std::string_view label);
 
 /// By either column name, whatever table comes before it: "SAC.CENTROCOSTO", "MCH:ccosto".
 const Dimension* FindDimensionOfColumn(std::string_view qualified_column);
+
+/// What tells a balance row from the others of its period: the company, the account and every dimension.
+std::string BalanceKeyOf(const SAC& row);
+
+/// The same as columns of SAC, to group or order by.
+Sql BalanceKeyColumns();
 
 }  // namespace talverin

@@ -1,26 +1,34 @@
 #include "frame/sorted_sums.h"
 
+#include <algorithm>
+
+#include "frame/dimensions.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
 namespace {
 
+// By balance key too, since each key opens in its own first period.
 Sql SumsByPeriod(const Sql& rows, const Sql& columns) {
-  const Sql group = columns.empty() ? Sql("SAC.ANO,SAC.MES") : Sql("?,SAC.ANO,SAC.MES", columns);
+  Sql group = columns;
+  group.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
   return Sql("SELECT ?,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ? GROUP BY ? ORDER BY ?", group,
              rows, group, group);
 }
+
+std::size_t CountOf(const Sql& columns) { return columns.empty() ? 0 : Split(columns.text(), ',').size(); }
 
 }  // namespace
 
 Fields SortedSums::PeriodSum::AllFields() {
   Fields fields(key.begin(), key.end());
+  fields.insert(fields.end(), balance_key.begin(), balance_key.end());
   fields.insert(fields.end(), {year, month, balance.opening, balance.debits, balance.credits});
   return fields;
 }
 
 SortedSums::SortedSums(const Sql& rows, const Sql& columns, Refusal refusal)
-    : ahead_{.key = Key(columns.empty() ? 0 : Split(columns.text(), ',').size())},
+    : ahead_{.key = Key(CountOf(columns)), .balance_key = Key(CountOf(BalanceKeyColumns()))},
       rows_(Select(SumsByPeriod(rows, columns), ahead_.AllFields(), refusal)),
       has_ahead_(rows_.Next()) {}
 
@@ -30,7 +38,9 @@ bool SortedSums::Next() {
   sum_.first_period = ahead_.year + ahead_.month;
   RangeSum range;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
-    range.Add(ahead_.year + ahead_.month, ahead_.balance);
+    const std::string period = ahead_.year + ahead_.month;
+    sum_.first_period = std::min(sum_.first_period, period);
+    range.Add(Join(ahead_.balance_key, std::string(1, '\0')), period, ahead_.balance);
   }
   sum_.balance = range.total();
   return true;

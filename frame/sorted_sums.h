@@ -16,7 +16,7 @@ class SortedSums {
   struct Sum {
     Key key;
     std::string first_period;
-    Balance balance;  ///< Its opening balance is that of the first period.
+    Balance balance;  ///< Each balance key's opening counts from the first period in which it has rows.
   };
 
   /// `rows` is "FROM SAC WHERE ...", and `columns` names the key: "SAC.IDTERCERO,SAC.CUENTA". With no columns,
@@ -36,7 +36,7 @@ class SortedSums {
   struct PeriodSum {
     Fields AllFields();
 
-    Key key;
+    Key key, balance_key;
     std::string year, month;
     Balance balance;
   };

@@ -2,6 +2,7 @@
 
 #include "classification/conditions.h"
 #include "frame/accounts.h"
+#include "frame/balance.h"
 #include "frame/periods.h"
 #include "frame/plain_number.h"
 #include "reports/income/budget.h"
@@ -49,7 +50,7 @@ PerGroup<GroupForm> ComparativeForms() {
   return forms;
 }
 
-// The latest period first: its rows carry the earlier ones in their opening balances.
+// The latest period first, whose rows the budget goes by.
 void BuildAccountPeriodQuery() {
   glo.SQL = Sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
                 PeriodRangeCondition("SAC", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL));
@@ -59,7 +60,7 @@ void BuildAccountPeriodQuery() {
   glo.SQL.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC");
 }
 
-// Each account's balance in the last period of the range that has rows for it.
+// Each account's balance at the end of the range.
 class AccumulatedStatement : public GroupEngine {
  public:
   using GroupEngine::GroupEngine;
@@ -96,24 +97,27 @@ class AccumulatedStatement : public GroupEngine {
     AccountLine& line = loc.lines[group];
     if (group == kIncome) line.code = cue.CUENTA;
     if (group != kIncome) ShowItem(cue.NOMCUENTA);
-    if (!SumLastPeriod(line)) return;
+    if (!SumRange(line)) return;
     if (IsClassAccount(line.code)) loc.totals[group].actual = line.balance;
     loc.totals[group].budget += line.budget;
     if (!line.balance.IsZero()) Print(bands_[group].LineOf(line.code));
   }
 
-  bool SumLastPeriod(AccountLine& line) {
+  // A key that did not move in the last months has no row there, so the balance is the range's. The budget is
+  // that of the last period's rows.
+  bool SumRange(AccountLine& line) {
     BuildAccountPeriodQuery();
     std::optional<std::string> last_period;
+    RangeSum range;
     for (const SAC& row : Select<SAC>(glo.SQL, kStopWithCode)) {
       if (!last_period) {
         last_period = row.ANO + row.MES;
         line = {.code = row.CUENTA, .name = line.name};
       }
-      if (row.ANO + row.MES != last_period) break;
-      line.balance += BalanceOf(row).Closing();
-      line.budget += BudgetOf(row);
+      range.Add(row);
+      if (row.ANO + row.MES == last_period) line.budget += BudgetOf(row);
     }
+    line.balance = range.total().Closing();
     return last_period.has_value();
   }
 

@@ -44,17 +44,15 @@ void AuxiliaryLedger::RunAuxiliaryLedger() {
   PrintGrandTotal();
 }
 
-// The rows of GLO:SQL, with no more of their columns than a ledger needs.
+// The rows of GLO:SQL, with no more of their columns than a ledger needs: the grand total tells their balance
+// keys apart.
 Rows AuxiliaryLedger::OpenBalanceRows(const Sql& rows, const Sql& order) {
   ExpectRows(Count(Sql("SELECT COUNT(*) ?", rows)));
-  Sql columns(
-      "SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.IDTERCERO,"
-      "SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
-  Fields into{row_id_,       sac.COMPANIA,     sac.ANO,     sac.MES,     sac.CUENTA,
-              sac.IDTERCERO, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
-  for (const Dimension* dimension : ChosenDimensions()) {
-    columns.Append(",SAC.?", Sql::Trusted(dimension->column));
-    into.push_back(sac.*dimension->balance);
+  Sql columns("SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
+  Fields into{row_id_, sac.COMPANIA, sac.ANO, sac.MES, sac.CUENTA, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
+  for (const Dimension& dimension : Dimensions()) {
+    columns.Append(",SAC.?", Sql::Trusted(dimension.column));
+    into.push_back(sac.*dimension.balance);
   }
   return Select(Sql("SELECT ? ? ORDER BY ?", columns, rows, order), into);
 }

@@ -192,14 +192,16 @@ TEST(Gruv, FindsAReferenceTableInAnyCaseAndInThePlural) {
   EXPECT_EQ(LEERVSV({.name = "Falta", .default_value = "S"}), "S");
 }
 
-TEST(RangeSum, OpensWithTheEarliestPeriodWhateverTheOrder) {
+// A key that first has a row in a later period brings its opening balance with it.
+TEST(RangeSum, EachKeyOpensWithItsEarliestPeriodWhateverTheOrder) {
   const auto cents = Amount::FromCents;
   RangeSum sum;
-  sum.Add("202401", {cents(150), cents(7), cents(0)});
-  sum.Add("202312", {cents(60), cents(50), cents(0)});
-  sum.Add("202402", {cents(157), cents(0), cents(2)});
-  sum.Add("202312", {cents(40), cents(0), cents(0)});
-  EXPECT_EQ(sum.total(), (Balance{cents(100), cents(57), cents(2)}));
+  sum.Add("a", "202401", {cents(150), cents(7), cents(0)});
+  sum.Add("a", "202312", {cents(60), cents(50), cents(0)});
+  sum.Add("b", "202402", {cents(30), cents(0), cents(5)});
+  sum.Add("a", "202402", {cents(157), cents(0), cents(2)});
+  sum.Add("a", "202312", {cents(40), cents(0), cents(0)});
+  EXPECT_EQ(sum.total(), (Balance{cents(130), cents(57), cents(7)}));
 }
 
 }  // namespace

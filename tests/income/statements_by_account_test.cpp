@@ -1,4 +1,5 @@
 #include "tests/income/small_books.h"
+#include "tests/support/range_totals.h"
 
 namespace talverin::test {
 namespace {
@@ -132,6 +133,24 @@ TEST_F(Accumulated, BudgetCoversTheRangeAcrossAYearEndEvenForAnAccountThatPrints
                                   "Total Gastos ...|100.00|55", "Total Costo de Produccion ...|30.00|0",
                                   "UTILIDAD EN EL EJERCICIO ...|-1,290.55|(2,545)"}));
   EXPECT_THAT(body, Not(Contains(HasSubstr("Sueldos"))));
+}
+
+// Quieto bought in November and in January, not in February: his last row of the range is January's.
+TEST_F(Accumulated, AKeyWithoutARowInTheLastPeriodKeepsItsBalance) {
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, SALDOINICIAL, DEBITOS, CREDITOS) VALUES"
+      " ('01', '2024', '01', '4135', 'T3', 'C', -50, 0, 25), ('01', '2024', '01', '41', '', 'C', -50, 0, 25),"
+      " ('01', '2024', '01', '4', '', 'C', -50, 0, 25)");
+  const auto closing = [&](const char* account) {
+    const std::string totals = RangeTotals(
+        books, std::string("COMPANIA = '01' AND ANO || MES BETWEEN '202312' AND '202402' AND CUENTA = '") +
+                   account + "'");
+    return PrintedAmount(totals.substr(totals.rfind('|') + 1));
+  };
+  EXPECT_EQ(closing("4135"), *Amount::Parse("-1775.55"));
+  EXPECT_EQ(closing("4"), *Amount::Parse("-1795.55"));
+  EXPECT_THAT(Body(kAccumulated + "--set GLO:NVL=3", "Cuenta|Saldos Cuentas|Ingresos"),
+              IsSupersetOf({"4135|Ventas|-1,775.55", "4210|Intereses|-20.00", "Total Ingresos ...|-1,795.55"}));
 }
 
 TEST_F(Accumulated, NegativeCostsCountAsZeroAndABackwardRangeIsEmpty) {

@@ -1,4 +1,5 @@
 #include "tests/ledgers/small_books.h"
+#include "tests/support/range_totals.h"
 
 namespace talverin::test {
 namespace {
@@ -39,6 +40,24 @@ TEST_F(GeneralLedger, AGroupIsHeadedByItsTotalOverTheWholeRange) {
           "1305|Clientes|2024|02|150.00|900.10|0.00|1,050.10", "Ccosto : B|Sur", "0.00|0.00|20.00|(20.00)",
           "1|Activo|2024|02|0.00|0.00|20.00|(20.00)", "1305|Clientes|2024|02|0.00|0.00|20.00|(20.00)",
           "Total General :|100.00|950.10|20.00|1,030.10"));
+}
+
+// Luca bought in December and not in January, so the books carry nothing for him into January: his first row of
+// the range is February's, which opens with what he owed.
+TEST_F(GeneralLedger, AKeyThatFirstHasARowLaterInTheRangeOpensThere) {
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, SALDOINICIAL, DEBITOS, CREDITOS)"
+      " VALUES ('01', '2024', '02', '1305', 'T2', 'A', 70.40, 0, 10)");
+  const std::string customers =
+      "COMPANIA = '01' AND ANO || MES BETWEEN '202401' AND '202402' AND CUENTA = '1305'";
+  EXPECT_EQ(RangeTotals(books, customers), "170.40|950.10|30.00|1,090.50");
+  EXPECT_EQ(RangeTotals(books, customers + " AND CCOSTO = 'A'"), "170.40|950.10|10.00|1,110.50");
+  EXPECT_THAT(Ledger(kCustomers + " --classify Ccosto=A..B"),
+              ElementsAre("Ccosto : A|Norte", RangeTotals(books, customers + " AND CCOSTO = 'A'"),
+                          "1305|Clientes|2024|01|100.00|50.00|0.00|150.00",
+                          "1305|Clientes|2024|02|220.40|900.10|10.00|1,110.50", "Ccosto : B|Sur",
+                          "0.00|0.00|20.00|(20.00)", "1305|Clientes|2024|02|0.00|0.00|20.00|(20.00)",
+                          "Total General :|" + RangeTotals(books, customers)));
 }
 
 TEST_F(GeneralLedger, EachChosenThirdPartyHasItsOwnAccountLine) {
