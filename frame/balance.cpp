@@ -46,7 +46,10 @@ Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {
 }
 
 void BalanceClosingTotals(Amount& one, Amount& other) {
-  if (one.cents() / 100 == other.cents() / 100) one = other = std::max(one, other);
+  const Amount larger = std::max(Abs(one), Abs(other));
+  if (Abs(one).cents() / 100 != Abs(other).cents() / 100) return;
+  one = one.IsNegative() ? -larger : larger;
+  other = other.IsNegative() ? -larger : larger;
 }
 
 }  // namespace talverin

@@ -56,7 +56,8 @@ class RangeSum {
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal = {});
 
-/// Two closing totals that agree in their pesos but not in their cents both become the larger one.
+/// Two closing totals whose magnitudes agree in their pesos but not in their cents both take the larger
+/// magnitude, each keeping its sign: liabilities may be kept negative.
 void BalanceClosingTotals(Amount& one, Amount& other);
 
 }  // namespace talverin

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "platform/runtime/text.h"
 #include "tests/balances/shop.h"
 #include "tests/support/books.h"
@@ -65,15 +67,21 @@ TEST_F(BalanceSheet, TheLevelsNumberDecidesWhichLengthsPrint) {
   }
 }
 
+// Books that keep liabilities negative compare the magnitudes, and each total keeps its sign. The assets are
+// 1,000.25.
 TEST_F(BalanceSheet, TotalsThatDifferOnlyInCentsPrintTheLarger) {
-  const std::string liabilities = "DELETE FROM SAC WHERE CUENTA > '2'; UPDATE SAC SET SALDOINICIAL = ";
-  books.Execute(liabilities + "1000.75 WHERE CUENTA = '2'");
-  EXPECT_THAT(
-      UpToSignatures("--set GLO:NVL=1"),
-      testing::IsSupersetOf({"1 Activo|1,000.25", "ACTIVOS :|1,000.75", "PASIVO + PATRIMONIO :|1,000.75"}));
-  books.Execute(liabilities + "1001 WHERE CUENTA = '2'");
-  EXPECT_THAT(UpToSignatures("--set GLO:NVL=1"),
-              testing::IsSupersetOf({"ACTIVOS :|1,000.25", "PASIVO + PATRIMONIO :|1,001.00"}));
+  const std::tuple<const char*, const char*, const char*> kCases[] = {
+      {"1000.75", "ACTIVOS :|1,000.75", "PASIVO + PATRIMONIO :|1,000.75"},
+      {"1001", "ACTIVOS :|1,000.25", "PASIVO + PATRIMONIO :|1,001.00"},
+      {"-1000.75", "ACTIVOS :|1,000.75", "PASIVO + PATRIMONIO :|(1,000.75)"},
+      {"-1000.10", "ACTIVOS :|1,000.25", "PASIVO + PATRIMONIO :|(1,000.25)"},
+      {"-999.90", "ACTIVOS :|1,000.25", "PASIVO + PATRIMONIO :|(999.90)"}};
+  for (const auto& [liabilities, assets, both] : kCases) {
+    books.Execute(std::string("DELETE FROM SAC WHERE CUENTA > '2'; UPDATE SAC SET SALDOINICIAL = ") +
+                  liabilities + " WHERE CUENTA = '2'");
+    EXPECT_THAT(UpToSignatures("--set GLO:NVL=1"), testing::IsSupersetOf({"1 Activo|1,000.25", assets, both}))
+        << liabilities;
+  }
 }
 
 TEST_F(BalanceSheet, EveryPageCountsThePages) {
