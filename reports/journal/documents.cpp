@@ -10,8 +10,6 @@
 namespace talverin {
 namespace {
 
-constexpr long long kLastOfSixDigits = 999'999;
-
 // As texts "1000000" comes before "999999", so the number of digits decides first.
 Sql CompareAsNumbers(const Sql& column, const Sql& sign, const std::string& bound) {
   const int digits = Length(bound);
@@ -25,17 +23,9 @@ DocumentRange::DocumentRange(std::string_view first, std::string_view last)
     : first_(Picture("n06").Format(std::to_string(ToNumber(first)))),
       last_(Picture("n06").Format(std::to_string(ToNumber(last)))) {}
 
-Sql DocumentRange::OfLines() const {
-  if (IsWide()) return AsNumbers(Sql("MCH.DOCUMENTO"));
-  return Sql(" AND MCH.DOCUMENTO >= ? AND MCH.DOCUMENTO <= ?", first_, last_);
-}
+Sql DocumentRange::OfLines() const { return AsNumbers(Sql("MCH.DOCUMENTO")); }
 
-Sql DocumentRange::OfHeaders() const {
-  if (IsWide()) return AsNumbers(Sql("MCP.DOCUMENTO"));
-  return Sql(" AND MCP.DOCUMENTO >= ? AND  MCP.DOCUMENTO <= ?", first_, last_);
-}
-
-bool DocumentRange::IsWide() const { return std::max(ToNumber(first_), ToNumber(last_)) > kLastOfSixDigits; }
+Sql DocumentRange::OfHeaders() const { return AsNumbers(Sql("MCP.DOCUMENTO")); }
 
 Sql DocumentRange::AsNumbers(const Sql& column) const {
   return Sql(" AND ? AND ?", CompareAsNumbers(column, Sql(">"), first_),

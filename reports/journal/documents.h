@@ -13,12 +13,12 @@ class DocumentRange {
  public:
   DocumentRange(std::string_view first, std::string_view last);
 
-  /// " AND " and the condition on MCH.DOCUMENTO, or on MCP.DOCUMENTO.
+  /// " AND " and the condition on MCH.DOCUMENTO, or on MCP.DOCUMENTO. A document of seven digits lies after
+  /// every one of six.
   Sql OfLines() const;
   Sql OfHeaders() const;
 
  private:
-  bool IsWide() const;
   Sql AsNumbers(const Sql& column) const;
 
   std::string first_, last_;

@@ -36,10 +36,12 @@ TEST_F(DeferredItems, ByCommitmentListsThePostedItemsInForce) {
 }
 
 TEST_F(DeferredItems, ByDocumentTheNumbersBoundThePostings) {
-  EXPECT_THAT(
-      Body("Vorb2:WinSlcContDFR --set GLO:PORDCTO=1 --set GLO:NRODOCTO=5 --set GLO:HASTA=9",
-           "Factura|Fecha|Tercero"),
-      ElementsAre("P1|01.01.2024|T1|Niño & Cía", kCaptions, "2024|02|FV|000009|413505|Ventas|200.00|CR"));
+  const std::string by_document =
+      "Vorb2:WinSlcContDFR --set GLO:PORDCTO=1 --set GLO:NRODOCTO=5 --set GLO:HASTA=";
+  const Lines first_item{"P1|01.01.2024|T1|Niño & Cía", kCaptions, "2024|02|FV|000009|413505|Ventas|200.00|CR"};
+  EXPECT_EQ(Body(by_document + "9", "Factura|Fecha|Tercero"), first_item);
+  books.Execute("UPDATE MCH SET DOCUMENTO = '1000000' WHERE DOCUMENTO = '000010'");
+  EXPECT_EQ(Body(by_document + "999999", "Factura|Fecha|Tercero"), first_item);
 }
 
 TEST_F(DeferredItems, TextFileHasALineForEachItem) {

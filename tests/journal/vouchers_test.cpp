@@ -39,12 +39,13 @@ TEST_F(Vouchers, TheBoundsOfTheGroupCountOnlyWithItsSwitch) {
   EXPECT_EQ(Body(report + "--arg 0 --arg 2 --arg 9").back(), "Total General ...|1,220.50|1,220.50");
 }
 
-TEST_F(Vouchers, ABoundOfMoreThanSixDigitsCountsAsANumber) {
+TEST_F(Vouchers, DocumentsCompareAsNumbersWhateverTheirBounds) {
   for (const std::string table : {"MCH", "MCP"}) {
     books.Execute("UPDATE " + table + " SET DOCUMENTO = '999999' WHERE MCPCNS = 'V9'");
     books.Execute("UPDATE " + table + " SET DOCUMENTO = '1000001' WHERE MCPCNS = 'V10'");
   }
-  const std::array<std::string, 3> cases[] = {{"1", "1000000", "|220.00|220.00"},
+  const std::array<std::string, 3> cases[] = {{"80", "999999", "|200.00|200.00"},
+                                              {"1", "1000000", "|220.00|220.00"},
                                               {"999999", "1000001", "|1,200.50|1,200.50"},
                                               {"1000001", "10000000", "|1,000.50|1,000.50"}};
   for (const auto& [first, last, totals] : cases) {
@@ -106,7 +107,9 @@ TEST_F(Vouchers, WindowLeavesTheHeaderStatement) {
   EXPECT_EQ(glo.SQL.text(),
             "SELECT * FROM MCP WHERE MCP.COMPANIA = '01' AND MCP.ANO >= '2024' AND MCP.MES >= '02'"
             " AND MCP.COMPROBANTE >= 'FV' AND MCP.COMPROBANTE <= 'FV' AND MCP.FECHACTABLE >= '20240201'"
-            " AND MCP.FECHACTABLE <= '20240229' AND MCP.DOCUMENTO >= '000045' AND  MCP.DOCUMENTO <= '001200'"
+            " AND MCP.FECHACTABLE <= '20240229' AND (LEN(MCP.DOCUMENTO) > '6' OR (LEN(MCP.DOCUMENTO) = '6' AND"
+            " MCP.DOCUMENTO >= '000045')) AND (LEN(MCP.DOCUMENTO) < '6' OR (LEN(MCP.DOCUMENTO) = '6' AND"
+            " MCP.DOCUMENTO <= '001200'))"
             " ORDER BY MCP.COMPANIA,MCP.ANO,MCP.MES,MCP.COMPROBANTE,MCP.DOCUMENTO,MCP.FECHACTABLE");
 }
 
