@@ -69,7 +69,9 @@ void AccumulatedLedger::PrintAccount(const std::string& account) {
   export_.AddExportRow(kAccountLine);
 
   if (IsPostingAccount(cue)) PrintAccountRows();
-  if (!loc.account_total.Closing().IsZero()) PrintLine(account_total_);
+  if (loc.account_total.Closing().IsZero()) return;
+  PrintLine(account_total_);
+  export_.AddExportRow(kAccountTotal);
 }
 
 // The whole account, whatever the classification. False when it is left out for being zero.

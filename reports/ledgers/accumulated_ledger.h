@@ -15,7 +15,7 @@ class AccumulatedLedger : public ReportProcedure {
   AccumulatedLedger();
 
  private:
-  enum ExportedLine { kAccountLine = 1, kGroupLine = 2, kMovementLine = 4 };
+  enum ExportedLine { kAccountLine = 1, kGroupLine = 2, kMovementLine = 4, kAccountTotal = 8 };
 
   /// A kind of line, on the page and in the text file.
   struct Line {

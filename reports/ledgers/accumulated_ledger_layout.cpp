@@ -84,11 +84,11 @@ void AccumulatedLedger::DefineExportColumns() {
                                {"COMPROBANTE", "s20", mch.COMPROBANTE, kMovementLine},
                                {"DOCUMENTO", "s20", mch.DOCUMENTO, kMovementLine},
                                {"REFERENCIA1", "s20", mch.REFERENCIA1, kMovementLine},
-                               {"NOMCUENTA", "s60", cue.NOMCUENTA},
-                               {"saldofin", "n(18.2)", ClosingOf(loc.account_total)},
-                               {"debitosac", "n15.2", loc.account_total.debits},
-                               {"creditosac", "n15.2", loc.account_total.credits},
-                               {"saldoini", "n(18.2)", loc.account_total.opening},
+                               {"NOMCUENTA", "s60", cue.NOMCUENTA, kAccountTotal},
+                               {"saldofin", "n(18.2)", ClosingOf(loc.account_total), kAccountTotal},
+                               {"debitosac", "n15.2", loc.account_total.debits, kAccountTotal},
+                               {"creditosac", "n15.2", loc.account_total.credits, kAccountTotal},
+                               {"saldoini", "n(18.2)", loc.account_total.opening, kAccountTotal},
                                {"totalC", "n18.2", loc.totals.credits},
                                {"totalD", "n18.2", loc.totals.debits}});
 }

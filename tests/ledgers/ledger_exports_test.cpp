@@ -32,13 +32,14 @@ class LedgerExports : public SmallBooks {
   }
 };
 
-TEST_F(LedgerExports, TheAccumulatedLedgerHasARowForEachLineAndThenItsTotals) {
+TEST_F(LedgerExports, TheAccumulatedLedgerHasARowForEachPrintedLineAndThenItsTotals) {
   EXPECT_THAT(
       Exported("Vorb2:RptAuxAcum --set GLO:TPINFORME=Detallado"),
       ElementsAre(
           "nomcuenta=1305  Clientes|DEBITOS=900.10|CREDITOS=20.00|Saldo=1030.10",
           "SALDOINICIAL_IND=0.00|DEBITOS_IND=0.00|CREDITOS_IND=20.00|SALDO_IND=-20.00|Detalle=800 - 2 Luca",
           "debitosmch=0.00|creditosmch=20.00|DETALLE=Nota|COMPROBANTE=NC|DOCUMENTO=01|REFERENCIA1=N1",
+          "NOMCUENTA=Clientes|saldofin=-20.00|debitosac=0.00|creditosac=20.00|saldoini=0.00",
           EndsWith("|NOMCUENTA=Clientes|saldofin=-20.00|debitosac=0.00|creditosac=20.00|saldoini=0.00|"
                    "totalC=0.00|totalD=0.00")));
 }
