@@ -61,7 +61,9 @@ class UnattendedRun {
     EnterCompany(options_.company);
     for (auto procedure = procedures.begin(); procedure != procedures.end(); ++procedure) {
       if (std::none_of(procedure + 1, procedures.end(), PrintsReport)) screen_.ExpectLastReport();
-      Run(**procedure);
+      const bool prepares_next =
+          procedure + 1 != procedures.end() && procedure[1]->prepared_by == (*procedure)->name;
+      prepares_next ? Prepare(**procedure) : Run(**procedure);
     }
     answers_.CheckFieldsTaken();
   }
@@ -82,6 +84,14 @@ class UnattendedRun {
     if (PrintsReport(&procedure) && screen_.reports_completed() == reports_before) {
       throw Failure(procedure.name + " terminó sin producir el informe");
     }
+  }
+
+  // As the menu tells its user to: fill the window, press its report button and cancel that report's output,
+  // which would put its own statement where the window left the one for the next report.
+  void Prepare(const Procedure& window) {
+    screen_.CancelOutput(true);
+    library_.Call(window, {});
+    screen_.CancelOutput(false);
   }
 
   void PrepareGlobals(const Procedure& procedure) {

@@ -59,6 +59,7 @@ bool UnattendedScreen::Preview(const PrintPreviewClass& preview) {
 }
 
 std::optional<DeviceChoice> UnattendedScreen::ChooseDevice(const DeviceChoice& offered) {
+  if (cancels_output_) return std::nullopt;
   // A later report would replace its files, and if that one failed they would pass for its own.
   if (!last_report_ && options_.destination != "Email") return offered;
   if (last_report_) {

@@ -14,6 +14,9 @@ class UnattendedScreen : public Screen {
   /// be, and is refused before any output is written.
   void ExpectLastReport() { last_report_ = true; }
 
+  /// Whether the reports that start from now on are cancelled in the output dialog.
+  void CancelOutput(bool cancel) { cancels_output_ = cancel; }
+
   int reports_completed() const { return reports_completed_; }
 
   void RunWindow(WindowManager& window) override;
@@ -33,6 +36,7 @@ class UnattendedScreen : public Screen {
   int open_windows_ = 0;
   int reports_completed_ = 0;
   bool last_report_ = false;
+  bool cancels_output_ = false;
   mutable bool export_offered_ = false;
 };
 

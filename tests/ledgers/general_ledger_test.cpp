@@ -118,8 +118,8 @@ TEST_F(PreparedLedger, HasALineForEachRowOfAPostingAccountUnderItsOwnPeriod) {
   const ReportRun run = books.Run(kPrepared + " --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2");
   EXPECT_THAT(run.Body("Saldo Inicial"),
               ElementsAre("1305|Clientes|2024|01", "T1|Niño|100.00|50.00|0.00|150.00", "1305|Clientes|2024|02",
-                          "0.00|0.00|20.00|(20.00)", "T1|Niño|150.00|600.10|0.00|750.10",
-                          "T1|Niño|0.00|300.00|0.00|300.00"));
+                          "T1|Niño|150.00|600.10|0.00|750.10", "T1|Niño|0.00|300.00|0.00|300.00",
+                          "0.00|0.00|20.00|(20.00)"));
   EXPECT_THAT(run.pages.at(0), IsSupersetOf({HasSubstr("Inicial :|2024 01|Enero de 2024"),
                                              HasSubstr("Final :|2024 02|Febrero de 2024")}));
 }
@@ -135,6 +135,29 @@ TEST_F(PreparedLedger, DetailHasTheBreakHeadingAndTheRowsMovements) {
       ShortTextFile(books, words),
       ElementsAre("0.00,20.00,20.00,,,0.00,,MOVIMIENTOS :,Comprobante,Fecha,Docto.,Ref.,Detalle,Débitos,"
                   "Créditos,NC,01,N1,Nota,0.00,20.00"));
+}
+
+// The window brings in the rows of each chosen dimension's range, one range after the other, so a row needs to
+// be in one of them only; the ledger's own statement would want both. The balances by the one whose tax number
+// is 800 find no third party. The headings have no amounts.
+TEST_F(PreparedLedger, RunsTheWindowsStatementWithARangeForEachDimension) {
+  books.Execute("UPDATE SAC SET UBICACION = 'X' WHERE PROYECTO = 'P1'");
+  const Lines expected = books.Query(
+      "SELECT COALESCE(PRO.IDTERCERO || '|' || PRO.RAZONSOCIAL || '|', '')"
+      " || printf('%.2f|%.2f|%.2f|', SALDOINICIAL, DEBITOS, CREDITOS)"
+      " || printf(CASE WHEN SALDOINICIAL + DEBITOS - CREDITOS < 0 THEN '(%.2f)' ELSE '%.2f' END,"
+      " abs(SALDOINICIAL + DEBITOS - CREDITOS))"
+      " FROM SAC JOIN CUE USING (COMPANIA, CUENTA) LEFT JOIN PRO USING (IDTERCERO)"
+      " WHERE SAC.COMPANIA = '01' AND TIPO = 'Detalle' AND ANO || MES BETWEEN '202401' AND '202402'"
+      " AND (CCOSTO BETWEEN 'B' AND 'B' OR UBICACION BETWEEN 'X' AND 'X')"
+      " ORDER BY ANO, MES, SAC.CUENTA, CCOSTO, UBICACION");
+  ASSERT_THAT(expected, ElementsAre("T1|Niño|0.00|300.00|0.00|300.00", "0.00|0.00|20.00|(20.00)",
+                                    "0.00|20.00|0.00|20.00"));
+  Lines balance_lines;
+  for (const std::string& line : Body(kPrepared + " --classify Ccosto=B..B --classify Ubicacion=X..X")) {
+    if (line.ends_with(".00") || line.ends_with(".00)")) balance_lines.push_back(line);
+  }
+  EXPECT_EQ(balance_lines, expected);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(UntidyBooks, EachLineOfABalanceRowIsListedOnceAndInOrder) {
     EXPECT_EQ(Listed(ledger + " --classify Tercero=T1..T2 --classify Ccosto=A..B"), "Ajuste Venta Obra Cuota ");
   }
   EXPECT_EQ(Listed("Vorb2:WinRptAuxAcum --set GLO:TPINFORME=Detallado"), by_third_party);
-  EXPECT_EQ(Listed("Vorb2:WinRptAuxGen Vorb2:RptAuxGenCOPY" + kToFebruary + kDetailed), by_third_party);
+  // The window's statement orders by account alone, and within one the rows come in the books' own order.
+  EXPECT_EQ(Listed("Vorb2:WinRptAuxGen Vorb2:RptAuxGenCOPY" + kToFebruary + kDetailed),
+            "Ajuste Venta Obra Nota Cuota Mostrador ");
 }
 
 TEST_F(UntidyBooks, TheTwinOfARowThatIsLeftOutListsItsLines) {
