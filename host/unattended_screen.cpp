@@ -58,7 +58,7 @@ bool UnattendedScreen::Preview(const PrintPreviewClass& preview) {
   return last_report_ && !options_.FilePrinter().empty();
 }
 
-std::optional<DeviceChoice> UnattendedScreen::ChooseDevice(const DeviceChoice& offered) {
+std::optional<DeviceChoice> UnattendedScreen::ChooseDevice(const DeviceChoice& offered, const KeptChoice&) {
   if (cancels_output_) return std::nullopt;
   // A later report would replace its files, and if that one failed they would pass for its own.
   if (!last_report_ && options_.destination != "Email") return offered;
@@ -73,8 +73,8 @@ std::optional<DeviceChoice> UnattendedScreen::ChooseDevice(const DeviceChoice& o
   return choice;
 }
 
-std::optional<ExportChoice> UnattendedScreen::ChooseExport(const std::vector<std::string>&,
-                                                           const std::string&) {
+std::optional<ExportChoice> UnattendedScreen::ChooseExport(const std::vector<std::string>&, const std::string&,
+                                                           const KeptChoice&) {
   const std::string& output = options_.output;
   const bool has_pages_ending = !options_.FilePrinter().empty();
   return ExportChoice{options_.export_format, has_pages_ending ? output.substr(0, output.rfind('.')) : output};

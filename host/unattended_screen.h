@@ -23,9 +23,9 @@ class UnattendedScreen : public Screen {
   int Ask(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
-  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) override;
+  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice&) override;
   std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
-                                           const std::string& offered_name) override;
+                                           const std::string& offered_name, const KeptChoice&) override;
   std::optional<Date> ChooseDate(Date) override { return std::nullopt; }
   bool MayExport() const override;
   int OpenDocument(const std::string& file) override;

@@ -1,10 +1,9 @@
 #include "frame/skeletons/report_export.h"
 
-#include <filesystem>
 #include <utility>
 
+#include "frame/library.h"
 #include "platform/runtime/screen.h"
-#include "platform/runtime/text.h"
 #include "platform/services/output_services.h"
 
 namespace talverin {
@@ -32,9 +31,7 @@ void ReportExport::AddExportRow(Lines line) {
 
 std::optional<std::string> ReportExport::Export(const std::string& procedure, ChunkProgress on_chunk) {
   table_->QDAT.ObserveChunks(std::move(on_chunk));
-  std::error_code no_folder;
-  return WINEXPEXCEL(*table_, {"HTML", "EXCEL", "WORD", "ASCII", "XML"},
-                     std::filesystem::current_path(no_folder) / Replace(procedure, ":", "_"));
+  return WINEXPEXCEL(*table_, {"HTML", "EXCEL", "WORD", "ASCII", "XML"}, procedure, ActiveIniManager);
 }
 
 }  // namespace talverin

@@ -73,7 +73,7 @@ void ReportProcedure::Run() {
 bool ReportProcedure::AskOutputDevice() {
   glo.FECHA = Today();
   glo.HORA = SecondsSinceMidnight();
-  O_GETDEV();
+  O_GETDEV(ActiveIniManager);
   if (std::exchange(GLOBALREQUEST, Request::None) == Request::Change || qev.PROCESO.empty()) return false;
   if (PrintsIntoFile()) qev.SAVPRINTER = CurrentPrinter();
   return true;

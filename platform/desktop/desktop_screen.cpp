@@ -74,13 +74,14 @@ std::unique_ptr<Progress> DesktopScreen::OpenProgress(const ProgressWindow& wind
 
 bool DesktopScreen::Preview(const PrintPreviewClass& preview) { return RunPreviewDialog(preview); }
 
-std::optional<DeviceChoice> DesktopScreen::ChooseDevice(const DeviceChoice& offered) {
-  return RunDeviceWindow(offered, devices().Printers());
+std::optional<DeviceChoice> DesktopScreen::ChooseDevice(const DeviceChoice& offered, const KeptChoice& kept) {
+  return RunDeviceWindow(offered, devices().Printers(), kept);
 }
 
 std::optional<ExportChoice> DesktopScreen::ChooseExport(const std::vector<std::string>& formats,
-                                                        const std::string& offered_name) {
-  return RunExportWindow(formats, offered_name);
+                                                        const std::string& offered_name,
+                                                        const KeptChoice& kept) {
+  return RunExportWindow(formats, offered_name, kept);
 }
 
 std::optional<Date> DesktopScreen::ChooseDate(Date offered) { return RunCalendar(offered); }

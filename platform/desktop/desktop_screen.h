@@ -16,9 +16,9 @@ class DesktopScreen : public Desktop {
   int Ask(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
-  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) override;
+  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice& kept) override;
   std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
-                                           const std::string& offered_name) override;
+                                           const std::string& offered_name, const KeptChoice& kept) override;
   std::optional<Date> ChooseDate(Date offered) override;
   void SetClipboard(const std::string& text) override;
   int OpenDocument(const std::string& file) override;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include "platform/desktop/kept_answers.h"
 #include "platform/desktop/output_file_field.h"
 #include "platform/desktop/small_dialogs.h"
 #include "platform/output/toolkit.h"
@@ -19,6 +20,19 @@ struct Destination {
   const char* explanation;
 };
 
+// Where the pages of a report went last, which the window opens on the next time; their look lasts anyway.
+constexpr std::pair<const char*, std::string DeviceChoice::*> kKept[] = {
+    {"Destino", &DeviceChoice::destination},
+    {"Impresora", &DeviceChoice::printer},
+    {"Archivo", &DeviceChoice::file},
+    {"Para", &DeviceChoice::recipients},
+};
+
+DeviceChoice Recalled(DeviceChoice choice, const KeptAnswers& kept) {
+  for (const auto& [key, field] : kKept) kept.Recall(key, choice.*field);
+  return choice;
+}
+
 constexpr Destination kDestinations[] = {
     {"Impresora", "", "Se imprime en papel desde la vista previa."},
     {"Disco", "", "El archivo se guarda al imprimir desde la vista previa."},
@@ -29,8 +43,11 @@ constexpr Destination kDestinations[] = {
 
 class DeviceWindow : public WindowManager {
  public:
-  DeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers)
-      : WindowManager("Salida del informe"), choice_(offered), printers_(std::move(printers)) {
+  DeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers, const KeptChoice& kept)
+      : WindowManager("Salida del informe"),
+        kept_(kept),
+        choice_(Recalled(offered, kept_)),
+        printers_(std::move(printers)) {
     if (printers_.empty() && GoesTo("Impresora")) choice_.destination = "Disco";
     if (choice_.typeface.empty()) choice_.typeface = Sheet().Typeface({});
     if (choice_.font_size <= 0) choice_.font_size = TextStyle().size;
@@ -110,9 +127,11 @@ class DeviceWindow : public WindowManager {
     if (!GoesTo("Impresora") && !file_.Confirm()) return;
     choice_.file = GoesTo("Disco") ? file_.name() : file_.base_name();
     choice_.copies = std::max(choice_.copies, 1);
+    for (const auto& [key, field] : kKept) kept_.Keep(key, choice_.*field);
     Close(Response::Completed);
   }
 
+  KeptAnswers kept_;
   DeviceChoice choice_;
   const std::vector<std::string> printers_;
   OutputFileField file_{*this, choice_.file};
@@ -129,8 +148,9 @@ class DeviceWindow : public WindowManager {
 
 }  // namespace
 
-std::optional<DeviceChoice> RunDeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers) {
-  DeviceWindow window(offered, std::move(printers));
+std::optional<DeviceChoice> RunDeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers,
+                                            const KeptChoice& kept) {
+  DeviceWindow window(offered, std::move(printers), kept);
   return window.Show() == Response::Completed ? std::optional(window.choice()) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 namespace talverin {
 
 /// Asks where a report goes and how it looks. With no printer on the machine, it offers a PDF file.
-std::optional<DeviceChoice> RunDeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers);
+std::optional<DeviceChoice> RunDeviceWindow(const DeviceChoice& offered, std::vector<std::string> printers,
+                                            const KeptChoice& kept = {});
 
 }  // namespace talverin

@@ -2,15 +2,14 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDir>
 #include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/desktop/kept_answers.h"
 #include "platform/desktop/modal_dialog.h"
 #include "platform/desktop/page_view.h"
 #include "platform/desktop/widgets.h"
@@ -23,11 +22,6 @@ constexpr const char* kZoomKey = "VistaPrevia/Zoom";
 constexpr int kPercentages[] = {50, 75, 100, 125, 150, 200, 300};
 constexpr int kFirstZoom = 125;
 constexpr QSize kRestoredSize(1000, 700);
-
-QString SettingsFile(const INIClass& settings) {
-  const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  return folder.absoluteFilePath(FromUtf8(settings.file_name));
-}
 
 class PreviewDialog : public ModalDialog {
  public:

@@ -71,6 +71,12 @@ struct ExportChoice {
   std::string name;
 };
 
+/// Where a dialog keeps what the user last chose for one report, so that it opens on that the next time.
+struct KeptChoice {
+  const INIClass* settings = nullptr;  ///< Without one, nothing is kept.
+  std::string report;
+};
+
 /// Whoever answers: the desktop, the command line of an unattended run, or a test's script. Every call is
 /// modal, and any may throw ProgramEnd.
 class Screen {
@@ -88,10 +94,10 @@ class Screen {
   /// True when the user chose to print.
   virtual bool Preview(const PrintPreviewClass& preview) = 0;
 
-  // These three answer nothing when cancelled.
-  virtual std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) = 0;
+  // These three answer nothing when cancelled. The first two open on what was kept, where there is.
+  virtual std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice& kept) = 0;
   virtual std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
-                                                   const std::string& offered_name) = 0;
+                                                   const std::string& offered_name, const KeptChoice& kept) = 0;
   virtual std::optional<Date> ChooseDate(Date offered) = 0;
 
   /// False when it is known beforehand that nobody will export, which spares a report from keeping the rows.

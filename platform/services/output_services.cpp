@@ -17,10 +17,13 @@ std::string ReportTitle(const std::string& procedure) {
   return listed && !listed->title.empty() ? listed->title : procedure;
 }
 
+// In the current folder, under a title that may not name a folder.
+std::string OfferedFile(const std::string& procedure) { return Replace(ReportTitle(procedure), "/", "-"); }
+
 // The look of the pages lasts from report to report; where they go does not.
 DeviceChoice OfferedDevice() {
   return {.destination = "Impresora",
-          .file = Replace(qev.PROCESO, ":", "_"),
+          .file = OfferedFile(qev.PROCESO),
           .recipients = mail_recipients,
           .copies = qev.NCOPIAS,
           .logo = qev.LOGO,
@@ -52,8 +55,8 @@ void Adopt(const DeviceChoice& choice) {
 
 }  // namespace
 
-void O_GETDEV() {
-  const std::optional<DeviceChoice> choice = screen().ChooseDevice(OfferedDevice());
+void O_GETDEV(const INIClass* settings) {
+  const std::optional<DeviceChoice> choice = screen().ChooseDevice(OfferedDevice(), {settings, qev.PROCESO});
   GLOBALREQUEST = choice ? Request::None : Request::Change;
   if (choice) Adopt(*choice);
 }
@@ -75,8 +78,9 @@ std::string O_ENVIARMAIL(const std::string& company, const std::string& index_fi
 }
 
 std::optional<std::string> WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
-                                       const std::string& offered_name) {
-  const std::optional<ExportChoice> choice = screen().ChooseExport(formats, offered_name);
+                                       const std::string& procedure, const INIClass* settings) {
+  const std::optional<ExportChoice> choice =
+      screen().ChooseExport(formats, OfferedFile(procedure), {settings, procedure});
   if (!choice) return std::nullopt;
   return "Se exportó a " + devices().Export(table, choice->format, choice->name);
 }

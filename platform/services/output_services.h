@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/application_objects.h"
 #include "platform/runtime/export_table.h"
 #include "platform/runtime/page_spool.h"
 
 /// QEV77's part in a report's output.
 namespace talverin {
 
-/// Asks where the report goes and sets the output globals of `qev`. When cancelled, GLOBALREQUEST is 2.
-void O_GETDEV();
+/// Asks where the report goes and sets the output globals of `qev`. When cancelled, GLOBALREQUEST is 2. The
+/// file offered is named after the report, unless the settings keep the user's last choice for it.
+void O_GETDEV(const INIClass* settings);
 
 /// The printer that the last O_GETDEV chose for paper.
 const std::string& CurrentPrinter();
@@ -26,9 +28,9 @@ std::string O_ENVIARMAIL(const std::string& company, const std::string& index_fi
                          const std::string& procedure,
                          const std::map<std::string, std::string>& written_at = {});
 
-/// Asks for one of the formats and a file, writes the table there, and answers what to tell the user; nothing
-/// when the user cancelled.
+/// Asks for one of the formats and a file, offered as O_GETDEV offers it, writes the table there, and answers
+/// what to tell the user; nothing when the user cancelled.
 std::optional<std::string> WINEXPEXCEL(const ExportTable& table, const std::vector<std::string>& formats,
-                                       const std::string& offered_name);
+                                       const std::string& procedure, const INIClass* settings);
 
 }  // namespace talverin

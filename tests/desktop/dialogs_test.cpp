@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/desktop/device_window.h"
+#include "platform/desktop/export_window.h"
 #include "tests/desktop/user.h"
 
 namespace talverin::test::user {
@@ -48,6 +49,32 @@ TEST_F(Dialogs, TheFileKeepsTheEndingOfItsDestinationAndIsNotReplacedUnasked) {
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->file, folder / "x");
   EXPECT_EQ(choice->recipients, "a@b.co");
+}
+
+TEST_F(Dialogs, TheDeviceAndTheExportOpenOnTheLastChoiceForTheirReport) {
+  const INIClass settings{"salidas.ini"};
+  const KeptChoice balance{&settings, "Vorb2:RptSACP"}, ledger{&settings, "Vorb2:RptAuxGen"};
+  const DeviceChoice offered{.destination = "Impresora", .file = "Balance de Prueba"};
+  const std::filesystem::path here = std::filesystem::current_path();
+  const auto choose_device = [&](const KeptChoice& kept, const Acts& acts) {
+    desktop.Play([&] { RunDeviceWindow(offered, {}, kept); }, acts);
+  };
+  const auto choose_export = [&](const KeptChoice& kept, const Acts& acts) {
+    desktop.Play([&] { RunExportWindow({"HTML", "EXCEL", "XML"}, "Balance de Prueba", kept); }, acts);
+  };
+
+  choose_device(balance, {Sees("?Archivo", here / "Balance de Prueba.pdf"), Chooses("?Destino", "MetaFile"),
+                          Types(folder / "hojas\n")});
+  choose_device(balance, {Sees("?Destino", "MetaFile"), SeesFocusOn("?Archivo"),
+                          Sees("?Archivo", folder / "hojas.wsy"), Hits(Qt::Key_Escape)});
+  choose_device(ledger, {Sees("?Destino", "Disco"), Sees("?Archivo", here / "Balance de Prueba.pdf"),
+                         Hits(Qt::Key_Escape)});
+
+  choose_export(balance, {Sees("?Formato", "EXCEL"), Sees("?Archivo", here / "Balance de Prueba.xlsx"),
+                          Chooses("?Formato", "XML"), Types(folder / "valores\n")});
+  choose_export(balance,
+                {Sees("?Formato", "XML"), Sees("?Archivo", folder / "valores.xml"), Hits(Qt::Key_Escape)});
+  choose_export(ledger, {Sees("?Formato", "EXCEL"), Hits(Qt::Key_Escape)});
 }
 
 TEST_F(Dialogs, ALogoThatIsNoImageIsRefused) {

@@ -148,6 +148,7 @@ TEST(ReportProcedure, AnExportShowsItsProgressAndACancelledOneLeavesThePreviewOp
   EXPECT_THAT(books.output().Files(), ElementsAre("balance.csv"));
   EXPECT_THAT(screen.messages, ElementsAre("Exportacion: Se exportó a " + books.output() / "balance.csv"));
   EXPECT_THAT(screen.messages_over_progress, IsEmpty());
+  EXPECT_THAT(screen.offered_files, ElementsAre("Balance de Prueba", "Balance de Prueba", "Balance de Prueba"));
 }
 
 TEST(ReportProcedure, ALetterIsTitledForItsReportAndToldOfOnceTheProgressWindowIsGone) {

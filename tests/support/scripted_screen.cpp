@@ -197,8 +197,9 @@ bool ScriptedScreen::Preview(const PrintPreviewClass& preview) {
   return prints;
 }
 
-std::optional<DeviceChoice> ScriptedScreen::ChooseDevice(const DeviceChoice&) {
+std::optional<DeviceChoice> ScriptedScreen::ChooseDevice(const DeviceChoice& offered, const KeptChoice&) {
   reports.push_back(qev.PROCESO);
+  offered_files.push_back(offered.file);
   return device;
 }
 

@@ -55,10 +55,11 @@ class ScriptedScreen : public Screen {
   int Ask(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
-  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered) override;
+  std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice&) override;
   std::optional<ExportChoice> ChooseExport(const std::vector<std::string>& formats,
-                                           const std::string&) override {
+                                           const std::string& offered_name, const KeptChoice&) override {
     offered_exports.push_back(formats);
+    offered_files.push_back(offered_name);
     return export_choice;
   }
   std::optional<Date> ChooseDate(Date) override { return date; }
@@ -82,6 +83,7 @@ class ScriptedScreen : public Screen {
   Lines documents;
   std::string clipboard;
   std::vector<Lines> offered_exports;  ///< The formats, each time an export was asked for.
+  Lines offered_files;                 ///< By the dialogs for the device and the export, in order.
   std::vector<Lines> pages;            ///< Of the last preview, as a Printout has them.
   Lines progress_shown;                ///< Each line that a progress window showed, in order.
   Lines messages_over_progress;        ///< Those shown while a progress window stood behind them.
