@@ -1,6 +1,7 @@
 #include "frame/sorted_sums.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "frame/dimensions.h"
 #include "platform/runtime/text.h"
@@ -8,7 +9,7 @@
 namespace talverin {
 namespace {
 
-// By balance key too, since each key opens in its own first period.
+// By balance key and then by period, so that Next finds each balance key's earliest row first.
 Sql SumsByPeriod(const Sql& rows, const Sql& columns) {
   Sql group = columns;
   group.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
@@ -34,15 +35,15 @@ SortedSums::SortedSums(const Sql& rows, const Sql& columns, Refusal refusal)
 
 bool SortedSums::Next() {
   if (!has_ahead_) return false;
-  sum_.key = ahead_.key;
-  sum_.first_period = ahead_.year + ahead_.month;
-  RangeSum range;
+  sum_ = {.key = ahead_.key, .first_period = ahead_.year + ahead_.month};
+  // A balance key's rows come together, the earliest first, and only that one opens.
+  std::optional<Key> balance_key;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
-    const std::string period = ahead_.year + ahead_.month;
-    sum_.first_period = std::min(sum_.first_period, period);
-    range.Add(Join(ahead_.balance_key, std::string(1, '\0')), period, ahead_.balance);
+    sum_.first_period = std::min(sum_.first_period, ahead_.year + ahead_.month);
+    const bool opens = balance_key != ahead_.balance_key;
+    if (opens) balance_key = ahead_.balance_key;
+    sum_.balance += {opens ? ahead_.balance.opening : Amount(), ahead_.balance.debits, ahead_.balance.credits};
   }
-  sum_.balance = range.total();
   return true;
 }
 
