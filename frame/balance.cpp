@@ -47,7 +47,7 @@ Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {
 
 void BalanceClosingTotals(Amount& one, Amount& other) {
   const Amount larger = std::max(Abs(one), Abs(other));
-  if (Abs(one).cents() / 100 != Abs(other).cents() / 100) return;
+  if (Abs(one).WholePesos() != Abs(other).WholePesos()) return;
   one = one.IsNegative() ? -larger : larger;
   other = other.IsNegative() ? -larger : larger;
 }

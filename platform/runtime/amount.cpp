@@ -41,6 +41,17 @@ std::string Amount::ToText() const {
   return {text, end};
 }
 
+Amount Amount::RoundedToPesos() const {
+  // Neither end of the range has cents enough to round beyond it.
+  const std::int64_t pesos = cents_ / 100 + (cents_ % 100 >= 50) - (cents_ % 100 <= -50);
+  return Amount(pesos * 100);
+}
+
+double Amount::PercentOf(Amount whole) const {
+  if (whole.IsZero()) return 0;
+  return 100 * static_cast<double>(cents_) / static_cast<double>(whole.cents_);
+}
+
 Amount Amount::Percent(double rate) const {
   constexpr std::int64_t kRateScale = 1'000'000;
   constexpr std::int64_t kDivisor = 100 * kRateScale;

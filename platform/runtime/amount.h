@@ -28,11 +28,18 @@ class Amount {
   bool IsNegative() const { return cents_ < 0; }
   bool IsPositive() const { return cents_ > 0; }
 
+  /// To whole pesos, half away from zero.
+  Amount RoundedToPesos() const;
+  /// The whole pesos, with the cents dropped: -1234.99 has -1234.
+  std::int64_t WholePesos() const { return cents_ / 100; }
+
   /// The test that leaves lines out of a report: nothing is left once rounded to whole pesos.
-  bool RoundsToZero() const { return cents_ > -50 && cents_ < 50; }
+  bool RoundsToZero() const { return RoundedToPesos().IsZero(); }
 
   /// The given percentage of this amount, rounded to the cent. The rate counts to six decimals.
   Amount Percent(double rate) const;
+  /// What part of `whole` this amount is, per cent, unrounded; none of a whole of zero.
+  double PercentOf(Amount whole) const;
 
   Amount& operator+=(Amount other) {
     if (__builtin_add_overflow(cents_, other.cents_, &cents_)) Overflow();

@@ -1,3 +1,4 @@
+#include "frame/zero_lines.h"
 #include "reports/balances/balance_columns.h"
 #include "reports/balances/balance_listing.h"
 #include "reports/balances/procedures.h"
@@ -43,7 +44,7 @@ class TrialBalance : public BalanceListing {
 
   TextLine TotalsColumns() override { return {kTotals, loc.totals.debits, loc.totals.credits}; }
 
-  bool IsLeftOut() const override { return loc.line.RoundsToZero() && !glo.IMPRIMECEROS; }
+  bool IsLeftOut() const override { return IsLeftOutAsZero(loc.line); }
 
   void LinePrinted(LineKind kind) override {
     if (exported_group_ != loc.group.ROMPTO && !loc.group.ROMPTO.empty()) export_.AddExportRow(kGroupLine);

@@ -6,6 +6,7 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/twin_rows.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
@@ -77,7 +78,7 @@ void AccumulatedLedger::PrintAccount(const std::string& account) {
 // The whole account, whatever the classification. False when it is left out for being zero.
 bool AccumulatedLedger::SumAccountPeriod() {
   loc.line = SumBalances(RowsOfAccountInHand());
-  if (loc.line.RoundsToZero() && !glo.IMPRIMECEROS) return false;
+  if (IsLeftOutAsZero(loc.line)) return false;
   if (IsClassAccount(sac.CUENTA)) loc.totals += loc.line;
   return true;
 }
@@ -100,7 +101,7 @@ void AccumulatedLedger::PrintAccountRows() {
 
 void AccumulatedLedger::PrintClassificationGroup(const Dimension& dimension) {
   loc.group = SumBalances(RowsOfAccountInHand().Append("?", SameValue(dimension, sac)));
-  if (loc.group.RoundsToZero() && !glo.IMPRIMECEROS) return;
+  if (IsLeftOutAsZero(loc.group)) return;
   const std::string& code = sac.*dimension.balance;
   loc.DETALLE = dimension.IsThirdParty() ? DescribeThirdParty()
                                          : Clip(code) + " " + FetchReferenceDescription(dimension.label, code);
@@ -119,7 +120,7 @@ void AccumulatedLedger::PrintAccountMovements() {
   const Sql order("MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1");
   for (Rows lines = ReadMovements(MovementsOfBalanceRow(), {"MCH {driver}"}, order); lines.Next();) {
     loc.movement = SameText(mch.TIPO, "DB") ? Sides{.debit = mch.VALOR} : Sides{.credit = mch.VALOR};
-    if (loc.movement.RoundsToZero() && !glo.IMPRIMECEROS) continue;
+    if (IsLeftOutAsZero(loc.movement)) continue;
     PrintLine(movement_line_);
     export_.AddExportRow(kMovementLine);
   }

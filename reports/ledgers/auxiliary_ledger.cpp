@@ -6,6 +6,7 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
@@ -101,7 +102,7 @@ bool AuxiliaryLedger::StartAccountPeriod() {
   third_party_totals_.reset();
   movements_.reset();
   loc.account = SumAccountPeriod();
-  const bool prints = glo.IMPRIMECEROS || !loc.account.RoundsToZero();
+  const bool prints = !IsLeftOutAsZero(loc.account);
   row_left_out_ = prints ? "" : row_id_;
   if (prints) PrintAccountLine();
   return prints;
@@ -125,7 +126,7 @@ void AuxiliaryLedger::PrintAccountMovements() {
     TakeThirdParty();
     loc.movement = SidesOf(mch);
     ShowItem(mch.DETALLE);
-    if (IsMovementRepeated() || (loc.movement.RoundsToZero() && !glo.IMPRIMECEROS)) continue;
+    if (IsMovementRepeated() || IsLeftOutAsZero(loc.movement)) continue;
     Print(movement_line_);
     export_.AddExportRow(kMovementLine);
   }

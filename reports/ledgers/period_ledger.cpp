@@ -1,5 +1,6 @@
 #include "reports/ledgers/period_ledger.h"
 
+#include "frame/zero_lines.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
@@ -26,7 +27,7 @@ class DetailedPeriodLedger : public PeriodLedger {
 
   std::string AccountKey() const override { return Clip(sac.CUENTA) + loc.group.ROMPTO; }
   bool ListsMovements() const override { return true; }
-  bool HasThirdPartyLine() const override { return glo.IMPRIMECEROS || !loc.third_party.RoundsToZero(); }
+  bool HasThirdPartyLine() const override { return !IsLeftOutAsZero(loc.third_party); }
 };
 
 }  // namespace

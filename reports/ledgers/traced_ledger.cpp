@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "frame/twin_rows.h"
+#include "frame/zero_lines.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
@@ -36,10 +37,6 @@ Sql MovementStatement() {
       sac.GRUPO, sac.SUBGRUPO, sac.PRODUCTO, sac.SECCION, sac.SUCURSAL, sac.PROYECTO);
 }
 
-Amount WholePesos(Amount amount) {
-  return Amount::FromCents((amount.cents() + (amount.IsNegative() ? -50 : 50)) / 100 * 100);
-}
-
 /// The ledger of one period that has an export, and shows the user each statement before it runs.
 class TracedLedger : public PeriodLedger {
  public:
@@ -65,7 +62,7 @@ class TracedLedger : public PeriodLedger {
   }
 
   void TakeBalanceRow() override {
-    if (BalanceOf(sac).RoundsToZero() && !glo.IMPRIMECEROS) return;
+    if (IsLeftOutAsZero(BalanceOf(sac))) return;
     ShowInStopPrompt(count_);
     PeriodLedger::TakeBalanceRow();
   }
@@ -126,8 +123,8 @@ class TracedLedger : public PeriodLedger {
     const bool differed = totals.debits != totals.credits;
     BalanceClosingTotals(totals.debits, totals.credits);
     if (differed && totals.debits == totals.credits) {
-      totals.opening = WholePesos(totals.opening);
-      loc.TOTALSACF = WholePesos(loc.TOTALSACF);
+      totals.opening = totals.opening.RoundedToPesos();
+      loc.TOTALSACF = loc.TOTALSACF.RoundedToPesos();
     }
     PeriodLedger::PrintGrandTotal();
   }

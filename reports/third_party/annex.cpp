@@ -132,9 +132,7 @@ class Annex : public MovementListing {
   void PrintThirdParty(const Balance& balance) {
     SetThirdParty(mch.IDTERCERO, balance);
     const Amount whole = loc.totals.Closing();
-    if (HasShares() && !whole.IsZero()) {
-      share_ = 100 * static_cast<double>(balance.Closing().cents()) / static_cast<double>(whole.cents());
-    }
+    if (HasShares()) share_ = balance.Closing().PercentOf(whole);
     Print(third_party_line_);
   }
 

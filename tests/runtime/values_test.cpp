@@ -43,6 +43,26 @@ TEST(Amount, HalfAPesoIsNoLongerZero) {
   EXPECT_FALSE(Pesos("-0.50").RoundsToZero());
 }
 
+TEST(Amount, RoundsToPesosHalfAwayFromZeroAndDropsCentsForWholePesos) {
+  const std::tuple<const char*, const char*, std::int64_t> cases[] = {{"1234.49", "1234.00", 1234},
+                                                                      {"1234.50", "1235.00", 1234},
+                                                                      {"-1234.50", "-1235.00", -1234},
+                                                                      {"-1234.99", "-1235.00", -1234},
+                                                                      {"-0.49", "0.00", 0}};
+  for (const auto& [amount, rounded, whole] : cases) {
+    EXPECT_EQ(Pesos(amount).RoundedToPesos().ToText(), rounded) << amount;
+    EXPECT_EQ(Pesos(amount).WholePesos(), whole) << amount;
+  }
+  EXPECT_EQ(Amount::FromCents(INT64_MAX).RoundedToPesos().cents(), INT64_MAX / 100 * 100);
+  EXPECT_EQ(Amount::FromCents(INT64_MIN).RoundedToPesos().cents(), INT64_MIN / 100 * 100);
+}
+
+TEST(Amount, SaysWhatPartOfAWholeItIs) {
+  EXPECT_DOUBLE_EQ(Pesos("25").PercentOf(Pesos("200")), 12.5);
+  EXPECT_DOUBLE_EQ(Pesos("-50").PercentOf(Pesos("200")), -25);
+  EXPECT_DOUBLE_EQ(Pesos("50").PercentOf(Amount()), 0);
+}
+
 TEST(Picture, Prints) {
   const Date leap_day = Date::From(2024, 2, 29);
   const std::tuple<const char*, Value, const char*> cases[] = {
