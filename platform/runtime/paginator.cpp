@@ -1,12 +1,9 @@
 #include "platform/runtime/paginator.h"
 
+#include <algorithm>
+#include <map>
+
 namespace talverin {
-namespace {
-
-// A longer run of headings is a list in its own right, and may be split.
-constexpr std::size_t kMostHeadingsKeptTogether = 6;
-
-}  // namespace
 
 Paginator::Paginator(const Layout& layout, const Typesetter& typesetter, PageSpool& spool)
     : layout_(layout), typesetter_(typesetter), spool_(spool) {
@@ -43,8 +40,18 @@ void Paginator::PlaceWithHeadings(const Block& block) {
   int height = block.height;
   for (const Block& heading : waiting_headings_) height += heading.height;
   MakeRoom(height);
-  for (const Block& heading : waiting_headings_) Append(heading);
+  for (const Block& heading : waiting_headings_) Fit(heading);
   waiting_headings_.clear();
+  Fit(block);
+}
+
+// Only blocks that no page can hold together with their headings get here without the room they need.
+void Paginator::Fit(const Block& block) {
+  if (next_top_ + block.height > Bottom() && next_top_ > body_top_) {
+    EndPage();
+    StartPage();
+  }
+  if (next_top_ + block.height > Bottom()) return AppendOverPages(block);
   Append(block);
 }
 
@@ -59,6 +66,7 @@ void Paginator::StartPage() {
   typesetter_.SetHeader(layout_, header);
   next_top_ = kPageMargin;
   Append(header);
+  body_top_ = next_top_;
 }
 
 void Paginator::EndPage() {
@@ -78,6 +86,29 @@ void Paginator::Append(const Block& block) {
   }
   page_.texts += block.content.texts;
   next_top_ += block.height;
+}
+
+void Paginator::AppendOverPages(const Block& block) {
+  // A row is the marks that share a top, and it ends where the lowest of them does.
+  std::map<int, int> row_bottoms;
+  for (const Mark& mark : block.content.marks) {
+    int& bottom = row_bottoms[mark.top];
+    bottom = std::max(bottom, mark.top + mark.height);
+  }
+  int origin = next_top_;  // Where the block's rows on the page in hand start,
+  int first_row = 0;       // and the top of the first of them, within the block.
+  for (Mark mark : block.content.marks) {
+    if (mark.top > first_row && origin + row_bottoms[mark.top] - first_row > Bottom()) {
+      EndPage();
+      StartPage();
+      origin = next_top_;
+      first_row = mark.top;
+    }
+    const std::string_view text = block.content.TextOf(mark);
+    mark.top = static_cast<std::int16_t>(origin + mark.top - first_row);
+    page_.Add(mark, text);
+  }
+  next_top_ = origin + block.height - first_row;
 }
 
 }  // namespace talverin

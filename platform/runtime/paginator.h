@@ -7,12 +7,16 @@
 
 namespace talverin {
 
-/// Fills pages with blocks, and spools each page as it ends.
+/// Fills pages with blocks, and spools each page as it ends. A block is never split, unless it is taller than
+/// a page can hold: then it starts a page, and goes on over the next ones, each row whole.
 class Paginator {
  public:
+  /// A run of at most this many headings waits for the block that follows it, and all go on the same page.
+  /// A longer run is a list in its own right, and may be split.
+  static constexpr std::size_t kMostHeadingsKeptTogether = 6;
+
   Paginator(const Layout& layout, const Typesetter& typesetter, PageSpool& spool);
 
-  /// A heading waits for the block that follows it, and both go on the same page.
   void Place(const Block& block, bool is_heading);
 
   /// The next block starts a page, unless it is the first of its page anyway.
@@ -31,7 +35,9 @@ class Paginator {
   void MakeRoom(int height);
   void StartPage();
   void EndPage();
+  void Fit(const Block& block);
   void Append(const Block& block);
+  void AppendOverPages(const Block& block);
   int Bottom() const { return spool_.sheet().height() - kPageMargin - footer_.height; }
 
   const Layout& layout_;
@@ -41,6 +47,7 @@ class Paginator {
   Block footer_;
   std::deque<Block> waiting_headings_;
   int next_top_ = 0;  ///< 0 while no page is open.
+  int body_top_ = 0;  ///< Below the header of the page in hand.
   bool break_wanted_ = false;
 };
 

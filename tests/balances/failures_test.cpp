@@ -19,9 +19,7 @@ using testing::StartsWith;
 constexpr const char* kNoLevel = "Error en Nivel de Cuenta: Nivel de Cuenta no Definido";
 
 TEST(BalanceFailures, EachHasItsMessageAndLeavesNoFile) {
-  const struct {
-    std::string words, damage, message;
-  } kCases[] = {
+  const DamagedRun kCases[] = {
       {"Vorb2:WinRptSACP", "DELETE FROM NVL", kNoLevel},
       {"Vorb2:WinRptMAYOR", "DELETE FROM NVL", kNoLevel},
       {"Vorb2:RptSACM_COPIA", "DELETE FROM NVL", kNoLevel},
@@ -40,14 +38,7 @@ TEST(BalanceFailures, EachHasItsMessageAndLeavesNoFile) {
       {"Vorb2:WinRptSACP --set GLO:TIP_INF=Detallado", "DROP TABLE CUI", "no such table: CUI"},
       {"Vorb2:RptSACM_COPIA", "DELETE FROM SAC", "No hay nada que imprimir"},
   };
-  for (const auto& [words, damage, message] : kCases) {
-    SCOPED_TRACE(words + " after " + damage);
-    const Books books(kShop + damage);
-    const ReportRun run = books.Run(words + " --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=2");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.errors, HasSubstr(message));
-    EXPECT_THAT(books.output().Files(), testing::IsEmpty());
-  }
+  ExpectEachToFail(kShop, kCases, " --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=2");
 }
 
 // What someone at the screen gets, who can read a message and go on.

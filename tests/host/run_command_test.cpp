@@ -155,6 +155,18 @@ TEST(RunCommand, ANoticeDoesNotSpoilTheReport) {
   EXPECT_THAT(run.Starting("1|"), ElementsAre("1|Activo|0.00|15.00|0.00|15.00"));
 }
 
+TEST(RunCommand, ARunToTextNeverLoadsTheToolkit) {
+  const Books books(kTwoCostCentres);
+  for (const auto& [output, loads_toolkit] : {std::pair{"x.txt", false}, {"x.pdf", true}}) {
+    const Outcome run = Shell(
+        "LD_DEBUG=files talverin run " + kWindow + "--db " + books.file() + " --company 01 --output " + output,
+        books.output());
+    EXPECT_EQ(run.status, 0) << output;
+    EXPECT_THAT(run.errors, HasSubstr("libvorb2.so")) << "the loader tells what it loads";
+    EXPECT_EQ(run.errors.find("libtalverin-toolkit.so") != std::string::npos, loads_toolkit) << output;
+  }
+}
+
 TEST(RunCommand, AnOutputThatCannotBeWrittenIsSaid) {
   const Books books(kTwoCostCentres);
   for (const char* output : {"--output no/x.txt", "--output no/x --destination Archivo"}) {

@@ -6,16 +6,13 @@ namespace talverin::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr const char* kNothingToPrint = "No hay nada que imprimir";
 
 TEST(IncomeFailures, EachEndsTheRunWithItsMessageAndNoFile) {
   const std::string parameters =
       kFebruary + "--set GLO:ANO_FINAL=2024 --set GLO:MES_FINAL=02 --set GLO:NVL=3 --set GLO:PRESUPUESTO=P";
-  const struct {
-    const char *report, *damage, *message;
-  } cases[] = {
+  const DamagedRun cases[] = {
       {"Vorb2:RptPYG", "DELETE FROM VSV", kNothingToPrint},
       {"Vorb2:RptPYG", "DELETE FROM NVL", "Nivel de Cuenta no Definido"},
       {"Vorb2:RptPYG", "DROP TABLE SAC", "1  no such table: SAC"},
@@ -31,14 +28,7 @@ TEST(IncomeFailures, EachEndsTheRunWithItsMessageAndNoFile) {
       {"Vorb2:WinRptSlcPyG", "DELETE FROM SAC WHERE MES = '02'", kNothingToPrint},
       {"Vorb2:RptPyGRefMESc", "DROP TABLE PGMD", "1  no such table: PGMD"},
   };
-  for (const auto& [report, damage, message] : cases) {
-    SCOPED_TRACE(std::string(report) + ": " + damage);
-    const Books books(kIncomeBooks + std::string(damage));
-    const ReportRun run = books.Run(report + parameters);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.errors, HasSubstr(message));
-    EXPECT_THAT(books.output().Files(), ElementsAre());
-  }
+  ExpectEachToFail(kIncomeBooks, cases, parameters);
 }
 
 TEST(IncomeFailures, CancellingTheDetailedStatementSaysSoAndShowsNoPage) {

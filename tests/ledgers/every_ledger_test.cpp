@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/runtime/text.h"
 #include "tests/ledgers/small_books.h"
@@ -8,7 +9,6 @@ namespace talverin::test {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 using LedgerFailures = SmallBooks;
 
@@ -26,13 +26,12 @@ TEST_F(LedgerFailures, ARefusedStatementEndsTheRunWithItsOwnWording) {
                         {"Vorb2:RptAuxGen --classify Ccosto=A..B", "CUE.TIPO", "no such column"},
                         {"Vorb2:RptAux2", "MCH.VALOR", no_movements},
                         {"Vorb2:RptAux" + kDetailed, "MCH.VALOR", no_movements}};
+  std::vector<DamagedRun> runs;
   for (const auto& [report, broken_column, message] : cases) {
-    const Books broken(kSales + ("ALTER TABLE " + Replace(broken_column, ".", " RENAME COLUMN ") + " TO OTRA"));
-    const ReportRun run = broken.Run(report + kFebruary + kToFebruary);
-    EXPECT_EQ(run.status, 1) << report;
-    EXPECT_THAT(run.errors, HasSubstr(Split(report, ' ')[0] + ": " + message));
-    EXPECT_THAT(run.pages, IsEmpty()) << report;
+    runs.push_back({report, "ALTER TABLE " + Replace(broken_column, ".", " RENAME COLUMN ") + " TO OTRA",
+                    Split(report, ' ')[0] + ": " + message});
   }
+  ExpectEachToFail(kSales, runs, kFebruary + kToFebruary);
 }
 
 TEST_F(LedgerFailures, ASumThatFailsShowsTheErrorCode) {

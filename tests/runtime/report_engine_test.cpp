@@ -54,7 +54,18 @@ TEST_F(Engine, BreaksPages) {
       {"no empty first page", {Tall("a").PageBefore(), Tall("b").PageBefore()}, {"H a", "H b"}},
       {"no empty last page", {Tall("a").PageAfter(), Tall("b").PageAfter()}, {"H a", "H b"}},
       {"an empty band breaks too", {Tall("a"), Band().PageAfter(), Tall("b")}, {"H a", "H b"}},
-      {"a blank row takes no room", {Tall("a", 4), Tall("")}, {"H a a a a"}}};
+      {"a blank row takes no room", {Tall("a", 4), Tall("")}, {"H a a a a"}},
+      {"a band taller than a page starts one and goes on over the next, row by row",
+       {Tall("a"), Tall("b", 6)},
+       {"H a", "H b b b b", "H b b"}},
+      {"six headings wait for their line",
+       {Tall("a", 4), Short("1").Heading(), Short("2").Heading(), Short("3").Heading(), Short("4").Heading(),
+        Short("5").Heading(), Short("6").Heading(), Tall("b")},
+       {"H a a a a", "H 1 2 3 4 5 6 b"}},
+      {"a seventh lets the first go",
+       {Tall("a", 4), Short("1").Heading(), Short("2").Heading(), Short("3").Heading(), Short("4").Heading(),
+        Short("5").Heading(), Short("6").Heading(), Short("7").Heading(), Tall("b")},
+       {"H a a a a 1", "H 2 3 4 5 6 7 b"}}};
   for (const Case& test : cases) {
     const auto print_bands = [&](ReportEngine& engine) {
       for (const Band& band : test.bands) engine.Print(band);

@@ -1,6 +1,6 @@
 #include "tests/support/books.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -83,6 +83,19 @@ Lines Books::TextFile(const std::string& words) const {
 
 Outcome Books::RunRaw(const std::string& words) const {
   return Shell("talverin run " + words + " --db " + file() + " --company 01", output_);
+}
+
+void ExpectEachToFail(const std::string& statements, std::span<const DamagedRun> cases,
+                      const std::string& more_words) {
+  for (const auto& [words, damage, message] : cases) {
+    SCOPED_TRACE(words + " after " + damage);
+    const Books books(statements + damage);
+    const ReportRun run = books.Run(words + more_words);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, testing::HasSubstr(message));
+    EXPECT_THAT(run.pages, testing::IsEmpty());
+    EXPECT_THAT(books.output().Files(), testing::IsEmpty());
+  }
 }
 
 }  // namespace talverin::test

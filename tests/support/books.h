@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,15 @@ class Books {
   Folder home_;
   Folder output_;
 };
+
+/// A run on damaged books: its words, the statements that damage the books, and a part of what it must say.
+struct DamagedRun {
+  std::string words, damage, message;
+};
+
+/// Runs each case, with `more_words` after its own, on new books made of `statements` and then its damage. Each
+/// must end with status 1 and its message, and leave neither a page nor a file.
+void ExpectEachToFail(const std::string& statements, std::span<const DamagedRun> cases,
+                      const std::string& more_words = "");
 
 }  // namespace talverin::test

@@ -35,6 +35,20 @@ TEST_F(Annex, IncomeShowsEachThirdPartysShareUnlessTheTotalIsZero) {
   EXPECT_THAT(Body("--arg ING --arg 3"), Contains("T1 Niño|0.00|0.00|900.00|(900.00)"));
 }
 
+TEST_F(Annex, AThirdPartyThatGoesOnUnderTheNextAccountHeadsItsLinesThereAgain) {
+  books.Execute(
+      "INSERT INTO CUGH VALUES ('01', 'MIX', '1305'), ('01', 'MIX', '4135');"
+      "DELETE FROM MCH WHERE CUENTA = '4135' AND IDTERCERO = 'T1'");
+  EXPECT_THAT(
+      Body("--arg MIX --arg 1"),
+      ElementsAre("1305 Clientes|157.25|1,013.00|30.00|1,140.25", "T1 Niño|0.00|1,000.00|0.00|1,000.00",
+                  "FV|02.01.2024|2|F2|Venta|1,000.00|0.00", "T2 D'Luca|150.25|13.00|30.00|133.25",
+                  "RC|05.01.2024|1|R9|Abono|0.00|10.00", "NC|06.01.2024|1|R1|Rebaja|0.00|20.00",
+                  "FV|07.01.2024|4|F4|Obra|5.00|0.00", "FV|08.01.2024|3|F3|Flete|8.00|0.00",
+                  "4135 Ventas|0.00|0.00|1,000.00|(1,000.00)", "T2 D'Luca|0.00|0.00|100.00|(100.00)",
+                  "FV|08.01.2024|3|F3|Ingreso|0.00|100.00", "Total General :|157.25|1,013.00|1,030.00|140.25"));
+}
+
 TEST_F(Annex, TheTypeGivesTheHeaderAndAnEmptyLastPeriodIsTheFirst) {
   const std::pair<std::string, std::string> titles[] = {{"1", "Anexo de Cuentas por Cobrar|"},
                                                         {"2", "Anexo de Cuentas por Pagar|"},
