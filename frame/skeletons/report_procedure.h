@@ -46,6 +46,9 @@ class ReportProcedure {
   void Print(const Band& band);
   Layout LayoutWith(PageHeader header);
 
+  /// "Ref - " and the report's name, for a header that spells it the same.
+  std::string Reference() const { return "Ref - " + frame_.name(); }
+
   /// For a report that writes lines to the text file besides that of each driving row.
   void AppendTextFileLine(const TextLine& line) { text_file_.AppendTextFileLine(line); }
 

@@ -77,6 +77,9 @@ class Listed {
   Listed& operator=(const Listed&) = delete;
   ~Listed();
 
+  /// What the procedure goes by everywhere else: its rights, its help, its log lines.
+  const std::string& name() const { return procedure_.name; }
+
  private:
   Procedure procedure_;
 };

@@ -29,7 +29,7 @@ bool IsOnBalanceSheet(const std::string& account) { return account.substr(0, 1) 
 }  // namespace
 
 BalanceSheet::BalanceSheet()
-    : ReportProcedure("Vorb2:RptBalance",
+    : ReportProcedure(kReport.name(),
                       "#REPORT,AT(271,1063,7823,9177),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,2990)") {}
 
 void BalanceSheet::Init() {

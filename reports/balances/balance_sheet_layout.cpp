@@ -28,7 +28,7 @@ Row TotalRow(const char* caption, Amount& total) {
 Layout BalanceSheet::BuildLayout() {
   Layout layout = LayoutWith({.company = SetCompanyHeader(" - "),
                               .title = "Balance General",
-                              .reference = "Ref - Vorb2:RptBalance",
+                              .reference = Reference(),
                               .subtitles = {Phrase({"Periodo : ", Formatted(glo.DESCRIMES, "s20")})},
                               .counts_pages = true});
   layout.page_header.rows.push_back(Row{}.RuleBelow());

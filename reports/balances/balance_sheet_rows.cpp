@@ -34,7 +34,7 @@ Amount SumOfMovements(const char* side) {
 class BalanceSheetRows : public ReportProcedure {
  public:
   BalanceSheetRows()
-      : ReportProcedure("Vorb2:RptB",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(271,1240,7938,9177),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,208)") {}
 
  private:
@@ -43,7 +43,7 @@ class BalanceSheetRows : public ReportProcedure {
   Layout BuildLayout() override {
     return LayoutWith({.company = Left(SetCompanyHeader(), 40),
                        .title = "BALANCE GENERAL",
-                       .reference = "Ref - Vorb2:RptB",
+                       .reference = Reference(),
                        .subtitles = {PeriodLine(), MonthLine()},
                        .captions = {kAmounts.Captions({}, kInCapitals)}});
   }

@@ -23,7 +23,7 @@ class LedgerAndBalances : public BalanceListing {
  public:
   LedgerAndBalances()
       : BalanceListing(
-            {.procedure = "Vorb2:RptSACM",
+            {.procedure = kReport.name(),
              .frame_line = "#REPORT,AT(177,1448,8021,9292),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,2688)",
              .department_caption = " Depto : ",
              .class_code_picture = "s11",
@@ -33,7 +33,7 @@ class LedgerAndBalances : public BalanceListing {
   PageHeader Header() override {
     return {.company = Left(SetCompanyHeader("-"), 80),
             .title = "Mayor y Balances",
-            .reference = "Ref - Vorb2:RptSACM",
+            .reference = Reference(),
             .subtitles = {PeriodLine(), MonthLine()},
             .captions = {{Caption("Movimiento",
                                   kAmounts.debits.Through(kAmounts.credits).Indented(kAmounts.debits.width / 2))

@@ -85,7 +85,7 @@ std::optional<Level> CallersLevel() {
 class SixColumnLedger : public ReportProcedure {
  public:
   SixColumnLedger()
-      : ReportProcedure("Vorb2:RptSACM_COPIA",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(271,1240,7823,9177),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,260)") {}
 
  private:

@@ -21,7 +21,7 @@ class TrialBalance : public BalanceListing {
  public:
   TrialBalance()
       : BalanceListing(
-            {.procedure = "Vorb2:RptSACP",
+            {.procedure = kReport.name(),
              .frame_line = "#REPORT,AT(292,1250,7823,9156),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)",
              .department_caption = " DPTO : ",
              .class_code_picture = "s12",
@@ -36,7 +36,7 @@ class TrialBalance : public BalanceListing {
   PageHeader Header() override {
     return {.company = SetCompanyHeader("-"),
             .title = "Balance de Prueba",
-            .reference = "Ref - Vorb2:RptSACP",
+            .reference = Reference(),
             .subtitles = {PeriodLine(), MonthLine()},
             .captions = {kAmounts.Captions({Caption("CUENTA", kCode), Caption("NOMBRE DE LA CUENTA", kName)},
                                            kInCapitals)}};

@@ -15,7 +15,7 @@ CatalogueReport::CatalogueReport(Catalogue catalogue)
 Layout CatalogueReport::BuildLayout() {
   Layout layout = LayoutWith({.company = SetCompanyHeader(),
                               .title = FindProcedure(catalogue_.procedure)->title,
-                              .reference = std::string("Ref - ") + catalogue_.procedure,
+                              .reference = Reference(),
                               .subtitles = catalogue_.subtitles,
                               .captions = Captions()});
   if (catalogue_.break_builder) layout.breaks = {{glo.RPMTO, BreakHeading(), Band().PageAfter(glo.SALTO)}};

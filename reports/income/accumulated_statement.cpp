@@ -134,7 +134,7 @@ class AccumulatedStatement : public GroupEngine {
 class PlainStatement : public AccumulatedStatement {
  public:
   PlainStatement()
-      : AccumulatedStatement("Vorb2:RptPYGacum", "#REPORT,AT(313,1719,7677,8333),PAPER()#DETAIL,AT(,,,198)") {}
+      : AccumulatedStatement(kPlain.name(), "#REPORT,AT(313,1719,7677,8333),PAPER()#DETAIL,AT(,,,198)") {}
 
  private:
   Layout BuildLayout() override {
@@ -150,7 +150,7 @@ class PlainStatement : public AccumulatedStatement {
 class BudgetedStatement : public AccumulatedStatement {
  public:
   BudgetedStatement()
-      : AccumulatedStatement("Vorb2:RptPYGacumc",
+      : AccumulatedStatement(kComparative.name(),
                              "#REPORT,AT(313,1740,9688,6490),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)") {}
 
  private:

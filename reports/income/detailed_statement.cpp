@@ -44,7 +44,7 @@ Sql BalancesInTheStatement() {
 class DetailedStatement : public ReportProcedure {
  public:
   DetailedStatement()
-      : ReportProcedure("Vorb2:RptPYG", "#REPORT,AT(313,1552,7677,8948),PAPER()#DETAIL,AT(,,7625,250)") {}
+      : ReportProcedure(kReport.name(), "#REPORT,AT(313,1552,7677,8948),PAPER()#DETAIL,AT(,,7625,250)") {}
 
  private:
   struct PrintedLine {

@@ -80,7 +80,7 @@ class ReferenceStatement : public ReportProcedure {
                        Caption("VALOR", form_.value).Right()};
     Layout layout = LayoutWith({.company = SetCompanyHeader(),
                                 .title = form_.title,
-                                .reference = std::string("Ref - ") + form_.procedure,
+                                .reference = Reference(),
                                 .subtitles = {PeriodLine(), MonthLine()},
                                 .captions = {WithBudget(captions, "PRESUPUESTO", "s").Bold()},
                                 .width = form_.page_width});

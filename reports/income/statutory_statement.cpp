@@ -36,7 +36,7 @@ Cell Figure(Source amount, Picture picture = "n(21.2)") {
 class StatutoryStatement : public ReportProcedure {
  public:
   StatutoryStatement()
-      : ReportProcedure("Vorb2:RptPYGRc",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(313,1354,9688,6833),PAPER(PAPER:LETTER)#DETAIL,AT(,,,260)") {
     progress_window_.cancel.text = "Cancel";
   }

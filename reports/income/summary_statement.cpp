@@ -63,7 +63,7 @@ Row Line(const char* account, const char* label, Amount& amount, Picture picture
 class SummaryStatement : public ReportProcedure {
  public:
   SummaryStatement()
-      : ReportProcedure("Vorb2:RptPYGR", "#REPORT,AT(313,1552,7677,8500),PAPER()#DETAIL,AT(,,,417)") {}
+      : ReportProcedure(kReport.name(), "#REPORT,AT(313,1552,7677,8500),PAPER()#DETAIL,AT(,,,417)") {}
 
  private:
   struct Values {
@@ -76,7 +76,7 @@ class SummaryStatement : public ReportProcedure {
   Layout BuildLayout() override {
     return LayoutWith({.company = SetCompanyHeader(),
                        .title = "ESTADO DE RESULTADO",
-                       .reference = "Ref - Vorb2:RptPYGR",
+                       .reference = Reference(),
                        .subtitles = {PeriodLine()}});
   }
 

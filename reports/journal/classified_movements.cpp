@@ -47,7 +47,7 @@ MovementsQuery BuildMovementsQuery() {
 class ClassifiedMovements : public MovementListing {
  public:
   ClassifiedMovements()
-      : MovementListing("Vorb2:RptMCH",
+      : MovementListing(kReport.name(),
                         "#REPORT,AT(115,1521,8365,8281),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,260)") {
     progress_window_.title = "Generandpo Reporte...";
   }
@@ -57,7 +57,7 @@ class ClassifiedMovements : public MovementListing {
     Layout layout = LayoutWith({
         .company = Left(SetCompanyHeader(" - "), 70),
         .title = "MOVIMIENTOS CONTABLES",
-        .reference = "Ref - Vorb2:RptMCH",
+        .reference = Reference(),
         .period_table = {RangeCaptions(), RangeRow("Período", Phrase({glo.ANO_INCIAL, " ", glo.MES_INICIAL}),
                                                    Phrase({glo.ANO_FINAL, " ", glo.MES_FINAL}))},
         .captions = {DefineColumns({{"Cuenta", mch.CUENTA, "s12", kCodeWidth},

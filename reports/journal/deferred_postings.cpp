@@ -40,7 +40,7 @@ Sql PostingsOfItem() {
 class DeferredPostings : public ReportProcedure {
  public:
   DeferredPostings()
-      : ReportProcedure("Vorb2:RptDfrMCP",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(344,1438,7875,9125),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,229)") {
     progress_window_.title = "Generando Reporte ...";
     progress_window_.cancel.text = "Cancel";

@@ -35,7 +35,7 @@ constexpr const char* kTotals = "TOTALES GENERALES";
 class Journal : public ReportProcedure {
  public:
   Journal()
-      : ReportProcedure("Vorb2:RptDiario",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(271,1260,7844,9177),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,208)") {
     progress_window_.title = "Generando Reporte ...";
   }
@@ -58,7 +58,7 @@ class Journal : public ReportProcedure {
     }
     return LayoutWith({.company = Left(SetCompanyHeader(), 70),
                        .title = "CAJA DIARIO",
-                       .reference = "Ref - Vorb2:RptDiario",
+                       .reference = Reference(),
                        .subtitles = {PeriodLine(), MonthLine()},
                        .captions = captions,
                        .numbered = false});

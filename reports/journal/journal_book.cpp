@@ -73,7 +73,7 @@ std::map<std::string, Sides> SumByVoucherType(const std::string& account) {
 class JournalBook : public ReportProcedure {
  public:
   JournalBook()
-      : ReportProcedure("Vorb2:RptLibroDiario",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(271,1542,7823,8698),PAPER(PAPER:LETTER)#DETAIL,AT(,,,2667)") {}
 
  private:

@@ -27,7 +27,7 @@ class GeneralLedger : public AuxiliaryLedger {
   Layout BuildLayout() override {
     return LedgerLayout({.company = SetCompanyHeader("-"),
                          .title = "Auxiliar General",
-                         .reference = "Ref - Vorb2:RptAuxGen",
+                         .reference = Reference(),
                          .subtitles = {Phrase({PeriodLine(), " al ", glo.ANO_FINAL, " ", glo.MES_FINAL})},
                          .captions = {kAmounts.Captions({Caption("Año", kYear), Caption("Mes", kMonth)}),
                                       Row(MovementCaptions())}},

@@ -44,7 +44,7 @@ std::string LastMonth() { return Clip(IsBlank(glo.MES1) ? glo.MES : glo.MES1); }
 class Annex : public MovementListing {
  public:
   Annex(std::string grouping, std::string type)
-      : MovementListing("Vorb5:RptSacProH",
+      : MovementListing(kReport.name(),
                         type == kIncomeAnnex ? AmountColumns(kAmountWidth, kShare.left - Span::kGap) : kAmounts,
                         "s25"),
         grouping_(std::move(grouping)),

@@ -40,13 +40,13 @@ constexpr const char* kMovements = "MOVIMIENTOS :";
 class BalanceCatalogue : public ReportProcedure {
  public:
   BalanceCatalogue()
-      : ReportProcedure("Vorb2:RptSACPRO",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(271,1229,7938,9052),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,250)") {}
 
  private:
   Layout BuildLayout() override {
-    Layout layout = LayoutWith(
-        {.company = SetCompanyHeader(), .title = "SALDOS POR TERCEROS", .reference = "Ref - Vorb2:RptSACPRO"});
+    Layout layout =
+        LayoutWith({.company = SetCompanyHeader(), .title = "SALDOS POR TERCEROS", .reference = Reference()});
     layout.page_header.rows.push_back(Row{}.RuleBelow());
     const Source code = Formatted(sac.IDTERCERO, "s20");
     const Source name = Phrase({"Tercero :  ", code, "  ", Formatted(pro.RAZONSOCIAL, "s60")});

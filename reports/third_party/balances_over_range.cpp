@@ -52,7 +52,7 @@ void ShowResultFile() {
 /// "Saldos por Tercero": each third party's figures over a range of periods, alone or with its movements.
 class BalancesOverRange : public MovementListing {
  public:
-  BalancesOverRange() : MovementListing("Vorb2:RptProSAC", kAmounts, "s30") {}
+  BalancesOverRange() : MovementListing(kReport.name(), kAmounts, "s30") {}
 
  private:
   void Init() override { SetMonthName(); }
@@ -60,7 +60,7 @@ class BalancesOverRange : public MovementListing {
   Layout BuildLayout() override {
     return LayoutWith({.company = glo.EMPRESA,
                        .title = "Saldos por Tercero",
-                       .reference = "Ref - Vorb2:RptProSAC",
+                       .reference = Reference(),
                        .subtitles = Subtitles(glo.ANO_INCIAL, glo.MES_INICIAL, glo.ANO_FINAL, glo.MES_FINAL),
                        .captions = {columns_.Captions(MovementCaptions())}});
   }

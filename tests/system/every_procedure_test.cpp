@@ -79,17 +79,20 @@ struct EngineBooks {
   std::string address, user;
 };
 
-TEST(EveryProcedure, IsListedOnce) {
-  std::map<Kind, int> counts;
-  for (const Procedure* procedure : Procedures()) ++counts[procedure->kind];
-  EXPECT_EQ(counts[Kind::Window] + counts[Kind::Dialog], 37);
-  EXPECT_EQ(counts[Kind::Report], 40);
-  EXPECT_EQ(counts[Kind::Routine], 8 + 3) << "the break builders, CHGTBL, start and stop";
+// recipes.txt is the one list of what the library exports: no count of them is written anywhere else.
+TEST(EveryProcedure, IsListedOnceAndHasARecipe) {
+  std::set<std::string> listed;
+  for (const Procedure* procedure : Procedures()) listed.insert(procedure->name);
+  EXPECT_EQ(listed.size(), Procedures().size()) << "a name is listed twice";
+
+  std::set<std::string> with_recipes;
+  for (const auto& [procedure, recipe] : RecipesByProcedure()) with_recipes.insert(procedure);
+  EXPECT_EQ(with_recipes, listed);
 
   std::set<std::string> names;
   for (const std::string& line : Split(Shell("talverin list", Folder()).out, '\n'))
     names.insert(Split(line, ' ')[0]);
-  EXPECT_EQ(names.size(), Procedures().size());
+  EXPECT_EQ(names, listed);
 }
 
 TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
