@@ -4,7 +4,7 @@ namespace talverin {
 
 Globals glo;
 ServiceGlobals qev;
-thread_local Request GLOBALREQUEST = Request::None;
-thread_local Response GLOBALRESPONSE = Response::None;
+Request GLOBALREQUEST = Request::None;
+Response GLOBALRESPONSE = Response::None;
 
 }  // namespace talverin

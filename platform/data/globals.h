@@ -89,7 +89,7 @@ extern Globals glo;
 extern ServiceGlobals qev;
 
 /// What a caller asks of the window it is about to open, and what that window answered.
-extern thread_local Request GLOBALREQUEST;
-extern thread_local Response GLOBALRESPONSE;
+extern Request GLOBALREQUEST;
+extern Response GLOBALRESPONSE;
 
 }  // namespace talverin

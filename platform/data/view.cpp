@@ -33,10 +33,13 @@ class SqlWriter {
     const std::optional<Field> field = FindField(name);
     if (!field) throw Failure("Nombre desconocido en un filtro: " + name);
     if (const std::string column = records_.front().NameOf(*field); !column.empty()) return ColumnName(column);
-    const std::string joined = records_.back().NameOf(*field);
-    if (joined.empty()) return Sql("?", field->Text());
-    // The texts of a joined row that is missing compare as the empty ones that its record will hold.
-    return field->As<std::string>() ? Sql("COALESCE(?,'')", ColumnName(joined)) : ColumnName(joined);
+    for (auto joined = records_.begin() + 1; joined != records_.end(); ++joined) {
+      const std::string column = joined->NameOf(*field);
+      if (column.empty()) continue;
+      // The texts of a joined row that is missing compare as the empty ones that its record will hold.
+      return field->As<std::string>() ? Sql("COALESCE(?,'')", ColumnName(column)) : ColumnName(column);
+    }
+    return Sql("?", field->Text());
   }
 
   Sql Joined(const std::vector<Expression>& operands, const std::string& symbol) const {
@@ -50,12 +53,33 @@ class SqlWriter {
   const std::vector<Record>& records_;
 };
 
+// The items of an order, parted at the commas outside brackets and literals.
+std::vector<std::string_view> OrderItems(std::string_view order) {
+  std::vector<std::string_view> items;
+  if (IsBlank(order)) return items;
+  bool in_literal = false;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const char letter = order[at];
+    if (letter == '\'') in_literal = !in_literal;
+    if (in_literal) continue;
+    depth += letter == '(' ? 1 : letter == ')' ? -1 : 0;
+    if (letter != ',' || depth > 0) continue;
+    items.push_back(order.substr(start, at - start));
+    start = at + 1;
+  }
+  items.push_back(order.substr(start));
+  return items;
+}
+
 }  // namespace
 
 View View::Join(Record other, std::string_view field) && {
   records_.push_back(other);
-  join_ = Sql("LEFT JOIN ? ON ? = ?", TableName(other), ColumnName(other.NameOf(other.KeyFields().front())),
-              ColumnName(Replace(field, ":", ".")));
+  if (!joins_.empty()) joins_.Append(" ");
+  joins_.Append("LEFT JOIN ? ON ? = ?", TableName(other), ColumnName(other.NameOf(other.KeyFields().front())),
+                ColumnName(Replace(field, ":", ".")));
   return std::move(*this);
 }
 
@@ -77,7 +101,7 @@ Rows View::Open() const {
     for (const Field& field : record.AllFields()) fields.push_back(field);
   }
   Sql order;
-  for (const std::string& item : Split(Trim(order_.text()), ',')) {
+  for (const std::string_view item : OrderItems(order_.text())) {
     order.AddToList(SqlWriter(records_)(Expression::Parse(item)));
   }
   Sql select("SELECT ? ?", columns, FromAndWhere());
@@ -88,7 +112,7 @@ Rows View::Open() const {
 int View::Count() const { return talverin::Count(Sql("SELECT COUNT(*) ?", FromAndWhere())); }
 
 Sql View::FromAndWhere() const {
-  Sql clauses("FROM ? ?", TableName(records_.front()), join_);
+  Sql clauses("FROM ? ?", TableName(records_.front()), joins_);
   for (const Sql& filter : filters_) {
     clauses.Append(" ? ?", &filter == &filters_.front() ? Sql("WHERE") : Sql("AND"),
                    SqlWriter(records_)(Expression::Parse(filter.text())));

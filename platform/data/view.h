@@ -13,13 +13,15 @@ class View {
  public:
   explicit View(Record record) : records_{record} {}
 
-  /// Also reads the row of `other` whose key the field holds; where there is none, `other` is left empty.
+  /// Also reads the row of `other` whose key the field holds; where there is none, `other` is left empty. A
+  /// view may join several tables; a name in a filter is a field of the first of them that has it.
   View Join(Record other, std::string_view field) &&;
 
   /// Adds to the filters so far; an empty one lets every row through.
   View Where(const Sql& filter) &&;
 
-  /// Fields separated by commas. With none, rows come in key order.
+  /// Expressions separated by commas; a comma inside a literal or brackets separates nothing. With none, rows
+  /// come in key order.
   View OrderBy(const Sql& order) &&;
 
   /// A filter or an order that cannot be understood is a Failure.
@@ -30,7 +32,7 @@ class View {
   Sql FromAndWhere() const;
 
   std::vector<Record> records_;
-  Sql join_;
+  Sql joins_;
   std::vector<Sql> filters_;
   Sql order_;
 };

@@ -10,12 +10,6 @@ constexpr int kRulePadding = 25;
 constexpr int kRuleOverhang = 45;
 constexpr int kLogoHeight = 500;
 
-void ExtendLastBox(Page& content, int bottom) {
-  const auto box = std::find_if(content.marks.rbegin(), content.marks.rend(),
-                                [](const Mark& mark) { return mark.kind == Mark::Kind::Box; });
-  box->height = static_cast<std::int16_t>(bottom - box->top);
-}
-
 }  // namespace
 
 Typesetter::Typesetter(const Layout& layout, const Sheet& sheet, std::optional<TextStyle> font)
@@ -28,10 +22,10 @@ void Typesetter::Set(const Band& band, Block& block) const {
   block.content.marks.clear();
   block.content.texts.clear();
   block.height = 0;
-  bool in_box = false;
+  std::optional<std::size_t> box;
   for (const Row& row : band.rows) {
-    SetRow(row, in_box && row.boxed, block);
-    in_box = row.boxed;
+    if (!row.boxed) box.reset();
+    SetRow(row, box, block);
   }
 }
 
@@ -40,10 +34,12 @@ void Typesetter::SetHeader(const Layout& layout, Block& block) const {
   if (has_logo_) block.content.Add(MarkAt(Mark::Kind::Logo, layout.logo, 0, kLogoHeight));
 }
 
-void Typesetter::SetRow(const Row& row, bool continues_box, Block& block) const {
+void Typesetter::SetRow(const Row& row, std::optional<std::size_t>& box, Block& block) const {
   Page& content = block.content;
+  const bool continues_box = box.has_value();
   int top = continues_box ? block.height - 2 * kRulePadding : block.height + row.space_above;
   if (!continues_box && (row.boxed || row.rule_above)) {
+    if (row.boxed) box = content.marks.size();
     content.Add(MarkAt(row.boxed ? Mark::Kind::Box : Mark::Kind::Rule, whole_width_, top + kRulePadding, 0));
     top += 2 * kRulePadding;
   }
@@ -56,7 +52,8 @@ void Typesetter::SetRow(const Row& row, bool continues_box, Block& block) const 
   }
 
   if (row.boxed) {
-    ExtendLastBox(content, top + kRulePadding);
+    Mark& frame = content.marks[*box];
+    frame.height = static_cast<std::int16_t>(top + kRulePadding - frame.top);
     top += 2 * kRulePadding;
   }
   for (int rule = 0; rule < row.rules_below; ++rule) {

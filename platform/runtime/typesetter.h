@@ -25,7 +25,8 @@ class Typesetter {
   void SetHeader(const Layout& layout, Block& block) const;
 
  private:
-  void SetRow(const Row& row, bool continues_box, Block& block) const;
+  /// `box` is the mark of the box that the boxed rows just before this one are drawn in, if any.
+  void SetRow(const Row& row, std::optional<std::size_t>& box, Block& block) const;
   bool SetCells(const Row& row, int top, int height, Page& content) const;
   int TextHeight(const Row& row) const;
   TextStyle StyleOf(const Cell& cell) const;

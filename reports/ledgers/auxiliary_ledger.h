@@ -79,8 +79,8 @@ class AuxiliaryLedger : public ReportProcedure {
   /// Changes with every account line: LOC:CAMPO, and the classification values that the line's sums are of.
   std::string account_in_hand_;
 
-  /// The third party and the account of the last third party line, joined.
-  std::string third_party_in_hand_ = std::string(100, 'Z');
+  /// The third party and the account of the last third party line, joined; none before the first.
+  std::optional<std::string> third_party_in_hand_;
 
  private:
   View Driver() override { return PeriodDriver(); }

@@ -101,8 +101,9 @@ class TracedLedger : public PeriodLedger {
   void TakeRowWithoutMovements() override { TakeThirdParty(); }
 
   void TakeMovement() override {
-    Notify("LOC:IDTERCERO = " + third_party_in_hand_ + " SAC:IDTERCERO = " + sac.IDTERCERO +
-               " SAC:CUENTA = " + sac.CUENTA,
+    // Before its first third party the ledger says that it holds a hundred Z's, as it always has.
+    Notify("LOC:IDTERCERO = " + third_party_in_hand_.value_or(std::string(100, 'Z')) +
+               " SAC:IDTERCERO = " + sac.IDTERCERO + " SAC:CUENTA = " + sac.CUENTA,
            "", MessageBox::Icon::None);
   }
 

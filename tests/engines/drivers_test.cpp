@@ -95,7 +95,18 @@ TEST_P(Drivers, ViewsJoinFilterAndOrder) {
               ElementsAre("Bello|Colombia", "Itagüí|Colombia"));
   EXPECT_THAT(names("DEP:PAIS = '' AND CIU:CIUDAD & CIU:NOMBRE = '1O''Higgins'", "DEP:PAIS"),
               ElementsAre("O'Higgins|"));
+  EXPECT_THAT(names("", "DEP:PAIS & ',', ciu:nombre"),
+              ElementsAre("O'Higgins|", "Bello|Colombia", "Itagüí|Colombia"));
   EXPECT_THROW(names("CIU:NOMBRE = nada", ""), Failure);
+
+  Lines joined_twice;
+  const View movements = View(mch)
+                             .Join(ciu, "MCH:CUENTA")
+                             .Join(dep, "CIU:DPTO")
+                             .Where(Sql::Trusted("DEP:PAIS = 'Colombia'"))
+                             .OrderBy(Sql::Trusted("MCH:DETALLE"));
+  for (Rows rows = movements.Open(); rows.Next();) joined_twice.push_back(mch.DETALLE + "|" + ciu.NOMBRE);
+  EXPECT_THAT(joined_twice, ElementsAre("tres|Itagüí", "uno|Itagüí"));
 }
 
 TEST_P(Drivers, KeyedReadsClearOrKeepTheRecordOnAMiss) {
