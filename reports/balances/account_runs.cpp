@@ -3,7 +3,7 @@
 #include "classification/heading.h"
 #include "platform/data/globals.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 std::pair<std::string, std::string> RunOf(const SAC& row) {
@@ -28,4 +28,4 @@ bool AccountRuns::TakeRow() {
   return starts_run;
 }
 
-}  // namespace talverin
+}  // namespace talverin::balances

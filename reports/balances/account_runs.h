@@ -4,7 +4,7 @@
 
 #include "frame/balance.h"
 
-namespace talverin {
+namespace talverin::balances {
 
 /// Reads a statement over the balances a second time, ahead of the report, so that an account's line can show
 /// the sum of its rows before they print, however many they are. A run is the consecutive rows of one account
@@ -26,4 +26,4 @@ class AccountRuns {
   Balance sum_;
 };
 
-}  // namespace talverin
+}  // namespace talverin::balances

@@ -3,7 +3,7 @@
 #include "frame/skeletons/amount_columns.h"
 
 /// An account's code and name, then its four amounts.
-namespace talverin::balance_columns {
+namespace talverin::balances::columns {
 
 constexpr AmountColumns kAmounts(1020);
 constexpr Span kCode{0, 640};
@@ -11,4 +11,4 @@ constexpr Span kName = kCode.Next(0).UpTo(kAmounts.opening);
 
 constexpr AmountCaptions kInCapitals{"SALDO INICIAL", "DEBITOS", "CREDITOS", "SALDO"};
 
-}  // namespace talverin::balance_columns
+}  // namespace talverin::balances::columns

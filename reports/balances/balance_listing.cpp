@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/balances/account_runs.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 constexpr int kLevelOfThirdParties = 5;
@@ -135,4 +135,4 @@ void BalanceListing::PrintAccountMovements() {
   }
 }
 
-}  // namespace talverin
+}  // namespace talverin::balances

@@ -6,7 +6,7 @@
 #include "frame/movements.h"
 #include "frame/skeletons/report_procedure.h"
 
-namespace talverin {
+namespace talverin::balances {
 
 /// One period's balances, summed by account or row by row with their movements: what the trial balance and the
 /// ledger and balances have in common.
@@ -81,4 +81,4 @@ class BalanceListing : public ReportProcedure {
   Band movement_line_ = MovementLine();
 };
 
-}  // namespace talverin
+}  // namespace talverin::balances

@@ -1,10 +1,10 @@
 #include "reports/balances/balance_columns.h"
 #include "reports/balances/balance_listing.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
-using namespace balance_columns;
+using namespace columns;
 
 constexpr Span kVoucher{150, 660};
 constexpr Span kDocument = kVoucher.Next(540);
@@ -58,4 +58,4 @@ TextLine BalanceListing::TextColumns() {
   return account + account + heading + movement + TextLine{"Tercero :", pro.RAZONSOCIAL} + TotalsColumns();
 }
 
-}  // namespace talverin
+}  // namespace talverin::balances

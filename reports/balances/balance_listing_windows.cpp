@@ -1,7 +1,7 @@
 #include "classification/classified_period_window.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 class BalanceListingWindow : public ClassifiedPeriodWindow {
@@ -82,7 +82,8 @@ const Listed kTrialBalance{
 
 }  // namespace
 
-void Vorb2_WinRptSACP() { TrialBalanceWindow().Run(); }
-void Vorb2_WinRptMAYOR() { LedgerWindow().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptSACP() { balances::TrialBalanceWindow().Run(); }
+
+void talverin::Vorb2_WinRptMAYOR() { balances::LedgerWindow().Run(); }

@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 constexpr Refusal kDriverAndStatement{"{driver} {statement}", Refusal::Shown::InMessage};
@@ -94,6 +94,6 @@ void BalanceSheet::PrintBalanceSheet() {
   }
 }
 
-void Vorb2_RptBalance() { BalanceSheet().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_RptBalance() { balances::BalanceSheet().Run(); }

@@ -8,7 +8,7 @@
 #include "frame/skeletons/report_procedure.h"
 #include "frame/skeletons/signatures.h"
 
-namespace talverin {
+namespace talverin::balances {
 
 /// "Balance General": the classes 1 to 3 of the statement in GLO:SQL, with the period's result carried into
 /// equity. Balances stay debit-positive, so liabilities and equity are negative.
@@ -51,4 +51,4 @@ class BalanceSheet : public ReportProcedure {
   std::array<Band, 4> account_lines_ = AccountLines();
 };
 
-}  // namespace talverin
+}  // namespace talverin::balances

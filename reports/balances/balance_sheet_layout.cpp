@@ -2,7 +2,7 @@
 
 #include "reports/balances/balance_sheet.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 // The deeper the account, the further right its name and the further left its amount.
@@ -58,4 +58,4 @@ TextLine BalanceSheet::TextColumns() {
   return accounts + TextLine{loc.VALOR1, kAssets, kLiabilitiesAndEquity, loc.VALOR} + signatures_.TextColumns();
 }
 
-}  // namespace talverin
+}  // namespace talverin::balances

@@ -6,10 +6,10 @@
 #include "reports/balances/balance_columns.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
-using namespace balance_columns;
+using namespace columns;
 
 constexpr const char* kTotals = "TOTALES >>>";
 
@@ -83,6 +83,6 @@ class BalanceSheetRows : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptB() { BalanceSheetRows().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_RptB() { balances::BalanceSheetRows().Run(); }

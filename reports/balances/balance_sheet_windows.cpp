@@ -3,7 +3,7 @@
 #include "frame/period_rows.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 void BuildBalanceSheetQuery() {
@@ -56,7 +56,8 @@ const Listed kBalanceSheetRows{
 
 }  // namespace
 
-void Vorb2_WinRptBalance() { BalanceSheetWindow().Run(); }
-void Vorb2_WinRptB() { BalanceSheetRowsWindow().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptBalance() { balances::BalanceSheetWindow().Run(); }
+
+void talverin::Vorb2_WinRptB() { balances::BalanceSheetRowsWindow().Run(); }

@@ -6,10 +6,10 @@
 #include "reports/balances/balance_listing.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
-using namespace balance_columns;
+using namespace columns;
 
 constexpr const char* kTotals = "TOTALES :";
 
@@ -60,6 +60,6 @@ class LedgerAndBalances : public BalanceListing {
 
 }  // namespace
 
-void Vorb2_RptSACM() { LedgerAndBalances().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_RptSACM() { balances::LedgerAndBalances().Run(); }

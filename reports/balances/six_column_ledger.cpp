@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
 const Listed kReport{
@@ -142,6 +142,6 @@ class SixColumnLedger : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptSACM_COPIA() { SixColumnLedger().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_RptSACM_COPIA() { balances::SixColumnLedger().Run(); }

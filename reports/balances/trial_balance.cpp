@@ -3,10 +3,10 @@
 #include "reports/balances/balance_listing.h"
 #include "reports/balances/procedures.h"
 
-namespace talverin {
+namespace talverin::balances {
 namespace {
 
-using namespace balance_columns;
+using namespace columns;
 
 constexpr const char* kTotals = "TOTALES ...";
 
@@ -84,6 +84,6 @@ void TrialBalance::DefineExportColumns() {
 
 }  // namespace
 
-void Vorb2_RptSACP() { TrialBalance().Run(); }
+}  // namespace talverin::balances
 
-}  // namespace talverin
+void talverin::Vorb2_RptSACP() { balances::TrialBalance().Run(); }

@@ -178,9 +178,9 @@ class AccountsCatalogue : public CatalogueReport {
 
 }  // namespace
 
-void Vorb2_RptCUE() {
-  AccountValues values;
-  AccountsCatalogue(values).Run();
-}
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_RptCUE() {
+  catalogues::AccountValues values;
+  catalogues::AccountsCatalogue(values).Run();
+}

@@ -21,8 +21,10 @@ void BuildCatalogueBreak(const ClassificationFields& fields) {
 
 }  // namespace
 
-void VORB2_DISRMPTOCIU() { BuildCatalogueBreak(CityFields()); }
-void VORB2_DISRMPTOCUE() { BuildCatalogueBreak(AccountFields()); }
-void VORB2_DISRMPTOPRO() { BuildCatalogueBreak(ThirdPartyFields()); }
-
 }  // namespace talverin::catalogues
+
+void talverin::VORB2_DISRMPTOCIU() { catalogues::BuildCatalogueBreak(catalogues::CityFields()); }
+
+void talverin::VORB2_DISRMPTOCUE() { catalogues::BuildCatalogueBreak(catalogues::AccountFields()); }
+
+void talverin::VORB2_DISRMPTOPRO() { catalogues::BuildCatalogueBreak(catalogues::ThirdPartyFields()); }

@@ -57,8 +57,12 @@ class CatalogueRowEditor : public RowEditor {
 
 }  // namespace
 
-void Vorb2_FrmQCLCIU() { CatalogueRowEditor("Vorb2:FrmQCLCIU", CityFields()).Run(); }
-void Vorb2_FrmQCLCUE() { CatalogueRowEditor("Vorb2:FrmQCLCUE", AccountFields()).Run(); }
-void Vorb2_FrmQCLPRO() { CatalogueRowEditor("Vorb2:FrmQCLPRO", ThirdPartyFields()).Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_FrmQCLCIU() { catalogues::CatalogueRowEditor("Vorb2:FrmQCLCIU", CityFields()).Run(); }
+
+void talverin::Vorb2_FrmQCLCUE() { catalogues::CatalogueRowEditor("Vorb2:FrmQCLCUE", AccountFields()).Run(); }
+
+void talverin::Vorb2_FrmQCLPRO() {
+  catalogues::CatalogueRowEditor("Vorb2:FrmQCLPRO", ThirdPartyFields()).Run();
+}

@@ -136,8 +136,10 @@ class ThirdPartiesWindow : public ClassificationWindow {
 
 }  // namespace
 
-void Vorb2_winclaCIU() { CitiesWindow().Run(); }
-void Vorb2_winclaCUE() { AccountsWindow().Run(); }
-void Vorb2_winclaPRO() { ThirdPartiesWindow().Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_winclaCIU() { catalogues::CitiesWindow().Run(); }
+
+void talverin::Vorb2_winclaCUE() { catalogues::AccountsWindow().Run(); }
+
+void talverin::Vorb2_winclaPRO() { catalogues::ThirdPartiesWindow().Run(); }

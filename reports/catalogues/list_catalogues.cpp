@@ -88,10 +88,14 @@ Catalogue ClassifiedCities() {
 
 }  // namespace
 
-void Vorb2_RptCPC() { CatalogueReport(Periods()).Run(); }
-void Vorb2_RptDEP() { CatalogueReport(Regions()).Run(); }
-void Vorb2_RptCiudades() { CatalogueReport(CityList()).Run(); }
-void Vorb2_RptPUC() { CatalogueReport(StandardChart()).Run(); }
-void Vorb2_RptCIU() { CatalogueReport(ClassifiedCities()).Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_RptCPC() { catalogues::CatalogueReport(catalogues::Periods()).Run(); }
+
+void talverin::Vorb2_RptDEP() { catalogues::CatalogueReport(catalogues::Regions()).Run(); }
+
+void talverin::Vorb2_RptCiudades() { catalogues::CatalogueReport(catalogues::CityList()).Run(); }
+
+void talverin::Vorb2_RptPUC() { catalogues::CatalogueReport(catalogues::StandardChart()).Run(); }
+
+void talverin::Vorb2_RptCIU() { catalogues::CatalogueReport(catalogues::ClassifiedCities()).Run(); }

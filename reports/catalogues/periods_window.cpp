@@ -79,6 +79,6 @@ class PeriodsWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptCPC() { PeriodsWindow().Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_WinRptCPC() { catalogues::PeriodsWindow().Run(); }

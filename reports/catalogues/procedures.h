@@ -1,6 +1,6 @@
 #pragma once
 
-namespace talverin::catalogues {
+namespace talverin {
 
 extern "C" {
 // Cities, accounts and third parties: the classification window, its row editor, the break builder, the report.
@@ -38,4 +38,4 @@ void Vorb2_WinRptPUC();
 void Vorb2_RptPUC();
 }
 
-}  // namespace talverin::catalogues
+}  // namespace talverin

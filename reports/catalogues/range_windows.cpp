@@ -145,8 +145,10 @@ class RangeWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptDEP() { RangeWindow(Regions()).Run(); }
-void Vorb2_WinRptCIU() { RangeWindow(CityList()).Run(); }
-void Vorb2_WinRptPUC() { RangeWindow(StandardChart()).Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_WinRptDEP() { catalogues::RangeWindow(catalogues::Regions()).Run(); }
+
+void talverin::Vorb2_WinRptCIU() { catalogues::RangeWindow(catalogues::CityList()).Run(); }
+
+void talverin::Vorb2_WinRptPUC() { catalogues::RangeWindow(catalogues::StandardChart()).Run(); }

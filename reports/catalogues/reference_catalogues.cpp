@@ -86,7 +86,8 @@ class ReferenceCatalogue : public CatalogueReport {
 
 }  // namespace
 
-void Vorb2_RptDTS() { ReferenceCatalogue(SharedTable()).Run(); }
-void Vorb2_RptDTX() { ReferenceCatalogue(CompanyTable()).Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_RptDTS() { catalogues::ReferenceCatalogue(catalogues::SharedTable()).Run(); }
+
+void talverin::Vorb2_RptDTX() { catalogues::ReferenceCatalogue(catalogues::CompanyTable()).Run(); }

@@ -47,6 +47,6 @@ class ReferenceWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptDTX() { ReferenceWindow().Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_WinRptDTX() { catalogues::ReferenceWindow().Run(); }

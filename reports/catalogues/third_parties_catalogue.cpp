@@ -60,6 +60,6 @@ class ThirdPartiesCatalogue : public CatalogueReport {
 
 }  // namespace
 
-void Vorb2_RptPRO() { ThirdPartiesCatalogue().Run(); }
-
 }  // namespace talverin::catalogues
+
+void talverin::Vorb2_RptPRO() { catalogues::ThirdPartiesCatalogue().Run(); }

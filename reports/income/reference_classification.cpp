@@ -3,7 +3,7 @@
 #include "classification/row_editor.h"
 #include "reports/income/procedures.h"
 
-namespace talverin {
+namespace talverin::income {
 namespace {
 
 const Listed kPicker{PickerListing("Vorb2:winclaPyG")};
@@ -24,14 +24,14 @@ class ReferencePicker : public ClassificationPicker {
 
 }  // namespace
 
-void Vorb2_winclaPyG() { ReferencePicker().Run(); }
+}  // namespace talverin::income
 
-void Vorb2_FrmQCLPyG() { RowEditor("Vorb2:FrmQCLPyG").Run(); }
-
-void VORB2_DISRMPTOPYG() {
+void talverin::VORB2_DISRMPTOPYG() {
   std::vector<BreakField> fields;
   for (const QCL& row : glo.QCL.Chosen()) fields.push_back(BalanceBreakField(row));
   BuildBreakExpression(fields);
 }
 
-}  // namespace talverin
+void talverin::Vorb2_winclaPyG() { income::ReferencePicker().Run(); }
+
+void talverin::Vorb2_FrmQCLPyG() { RowEditor("Vorb2:FrmQCLPyG").Run(); }

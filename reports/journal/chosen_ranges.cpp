@@ -3,7 +3,7 @@
 #include "classification/conditions.h"
 #include "platform/data/globals.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 Sql AnyChosenRangeCondition() {
   if (!glo.CLASIFICADO || glo.QCL.Chosen().empty()) return {};
@@ -12,4 +12,4 @@ Sql AnyChosenRangeCondition() {
   return Sql(" AND (?)", any);
 }
 
-}  // namespace talverin
+}  // namespace talverin::journal

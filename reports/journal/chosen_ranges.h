@@ -2,10 +2,10 @@
 
 #include "platform/data/sql.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 /// " AND (... OR ...)": a line need only lie in one of the chosen ranges. Nothing when the report is not
 /// classified, or no range is chosen.
 Sql AnyChosenRangeCondition();
 
-}  // namespace talverin
+}  // namespace talverin::journal

@@ -7,7 +7,7 @@
 #include "reports/journal/movement_listing.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kReport{{.name = "Vorb2:RptMCH",
@@ -110,6 +110,6 @@ class ClassifiedMovements : public MovementListing {
 
 }  // namespace
 
-void Vorb2_RptMCH() { ClassifiedMovements().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptMCH() { journal::ClassifiedMovements().Run(); }

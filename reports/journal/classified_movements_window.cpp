@@ -1,7 +1,7 @@
 #include "frame/skeletons/period_field.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:WinRptMCH",
@@ -52,6 +52,6 @@ class ClassifiedMovementsWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptMCH() { ClassifiedMovementsWindow().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptMCH() { journal::ClassifiedMovementsWindow().Run(); }

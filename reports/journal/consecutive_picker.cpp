@@ -3,7 +3,7 @@
 #include "reports/journal/list_picker.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kPicker{{.name = "Vorb2:SlcCBTN",
@@ -63,6 +63,6 @@ class ConsecutivePicker : public ListPicker {
 
 }  // namespace
 
-void Vorb2_SlcCBTN() { ConsecutivePicker().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_SlcCBTN() { journal::ConsecutivePicker().Run(); }

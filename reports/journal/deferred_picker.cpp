@@ -3,7 +3,7 @@
 #include "reports/journal/list_picker.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kPicker{{.name = "Vorb2:SlcDFRcont",
@@ -83,6 +83,6 @@ class DeferredPicker : public ListPicker {
 
 }  // namespace
 
-void Vorb2_SlcDFRcont() { DeferredPicker().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_SlcDFRcont() { journal::DeferredPicker().Run(); }

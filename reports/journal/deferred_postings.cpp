@@ -5,7 +5,7 @@
 #include "reports/journal/documents.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kReport{
@@ -104,6 +104,6 @@ class DeferredPostings : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptDfrMCP() { DeferredPostings().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptDfrMCP() { journal::DeferredPostings().Run(); }

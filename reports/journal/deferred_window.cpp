@@ -6,7 +6,7 @@
 #include "reports/journal/documents.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:WinSlcContDFR",
@@ -124,6 +124,6 @@ class DeferredWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinSlcContDFR() { DeferredWindow().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_WinSlcContDFR() { journal::DeferredWindow().Run(); }

@@ -7,7 +7,7 @@
 #include "platform/data/tables.h"
 #include "platform/runtime/text.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 // As texts "1000000" comes before "999999", so the number of digits decides first.
@@ -43,4 +43,4 @@ void PrimeConsecutive(const std::string& voucher_type, std::string_view typed) {
           .CONSECUTIVO = ConsecutiveOf(typed)};
 }
 
-}  // namespace talverin
+}  // namespace talverin::journal

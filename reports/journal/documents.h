@@ -6,7 +6,7 @@
 #include "platform/data/sql.h"
 
 /// Document numbers: users type them as numbers, and the books keep them as texts of six digits.
-namespace talverin {
+namespace talverin::journal {
 
 /// Two bounds as they were typed: "12" stands for "000012".
 class DocumentRange {
@@ -29,4 +29,4 @@ int ConsecutiveOf(std::string_view typed);
 /// Leaves in `cbtn` the row that a list of the year GLO:ANOCNT should open at.
 void PrimeConsecutive(const std::string& voucher_type, std::string_view typed);
 
-}  // namespace talverin
+}  // namespace talverin::journal

@@ -3,7 +3,7 @@
 #include "reports/journal/procedures.h"
 #include "reports/journal/voucher_listing.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kReport{{.name = "Vorb2:RptMCHCBT_COPY",
@@ -75,6 +75,6 @@ class HeaderMovements : public VoucherListing {
 
 }  // namespace
 
-void Vorb2_RptMCHCBT_COPY() { HeaderMovements().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptMCHCBT_COPY() { journal::HeaderMovements().Run(); }

@@ -11,7 +11,7 @@
 #include "reports/journal/chosen_ranges.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kReport{{.name = "Vorb2:RptDiario",
@@ -150,6 +150,6 @@ class Journal : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptDiario() { Journal().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptDiario() { journal::Journal().Run(); }

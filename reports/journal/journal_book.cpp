@@ -14,7 +14,7 @@
 #include "reports/journal/journal_book_query.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kReport{
@@ -172,6 +172,6 @@ class JournalBook : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptLibroDiario() { JournalBook().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptLibroDiario() { journal::JournalBook().Run(); }

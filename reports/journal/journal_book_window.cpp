@@ -4,7 +4,7 @@
 #include "reports/journal/journal_book_query.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:WinRptLibroDiario",
@@ -37,6 +37,6 @@ class JournalBookWindow : public ClassifiedPeriodWindow {
 
 }  // namespace
 
-void Vorb2_WinRptLibroDiario() { JournalBookWindow().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptLibroDiario() { journal::JournalBookWindow().Run(); }

@@ -3,7 +3,7 @@
 #include "platform/data/fetch.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:WinRptDiario",
@@ -65,6 +65,6 @@ class JournalWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptDiario() { JournalWindow().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptDiario() { journal::JournalWindow().Run(); }

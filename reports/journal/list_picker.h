@@ -3,7 +3,7 @@
 #include "frame/skeletons/parameter_window.h"
 #include "platform/services/browse.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 /// A window around a list. Opened to select, it closes as completed with the chosen row in the table's record.
 class ListPicker : public ParameterWindow {
@@ -27,4 +27,4 @@ class ListPicker : public ParameterWindow {
   }
 };
 
-}  // namespace talverin
+}  // namespace talverin::journal

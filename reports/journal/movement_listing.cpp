@@ -1,6 +1,6 @@
 #include "reports/journal/movement_listing.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 constexpr const char* kAmount = "n18.2";
@@ -56,4 +56,4 @@ Row MovementListing::TotalsRow(Source caption, Totals& totals) {
                             totals.credits.sum, kAmount);
 }
 
-}  // namespace talverin
+}  // namespace talverin::journal

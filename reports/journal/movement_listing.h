@@ -6,7 +6,7 @@
 #include "frame/skeletons/report_procedure.h"
 #include "reports/journal/amount_columns.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 /// A report that prints the movement lines passing through `mch`, and totals them by groups.
 class MovementListing : public ReportProcedure {
@@ -54,4 +54,4 @@ class MovementListing : public ReportProcedure {
   Band line_ = Band().Tallies({&general_.debits, &general_.credits});
 };
 
-}  // namespace talverin
+}  // namespace talverin::journal

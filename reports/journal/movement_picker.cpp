@@ -1,7 +1,7 @@
 #include "classification/picker.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kPicker{PickerListing("Vorb2:winclaMCH")};
@@ -23,6 +23,6 @@ class MovementPicker : public ClassificationPicker {
 
 }  // namespace
 
-void Vorb2_winclaMCH() { MovementPicker().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_winclaMCH() { journal::MovementPicker().Run(); }

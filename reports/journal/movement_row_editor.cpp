@@ -3,7 +3,7 @@
 #include "platform/services/dialogs.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kEditor{RowEditorListing("Vorb2:FrmQCLMCH")};
@@ -78,6 +78,6 @@ class MovementRowEditor : public RowEditor {
 
 }  // namespace
 
-void Vorb2_FrmQCLMCH() { MovementRowEditor().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_FrmQCLMCH() { journal::MovementRowEditor().Run(); }

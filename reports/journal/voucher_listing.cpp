@@ -2,7 +2,7 @@
 
 #include "platform/runtime/text.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 PageHeader VoucherListing::VoucherHeader(const std::string& company, Row captions, const char* types_label) {
   return {.company = Left(company, 60),
@@ -19,4 +19,4 @@ Break VoucherListing::VoucherTypeGroup(std::string& type, const char* footer_cap
                Phrase({footer_caption, Formatted(cbt.DESCRIPCION, "s20")}), glo.SALTO);
 }
 
-}  // namespace talverin
+}  // namespace talverin::journal

@@ -2,7 +2,7 @@
 
 #include "reports/journal/movement_listing.h"
 
-namespace talverin {
+namespace talverin::journal {
 
 /// The listings of one period's lines by voucher type, whose description is in `cbt` as they print.
 class VoucherListing : public MovementListing {
@@ -16,4 +16,4 @@ class VoucherListing : public MovementListing {
   Break VoucherTypeGroup(std::string& type, const char* footer_caption);
 };
 
-}  // namespace talverin
+}  // namespace talverin::journal

@@ -3,7 +3,7 @@
 #include "reports/journal/procedures.h"
 #include "reports/journal/voucher_listing.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 template <void (*report)(const DTO&)>
@@ -134,7 +134,8 @@ class MovementsByDocument : public VoucherMovements {
 
 }  // namespace
 
-void Vorb2_RptMCHCBT(const DTO& dto) { MovementsByType(dto).Run(); }
-void Vorb2_RptMCHCBTn(const DTO& dto) { MovementsByDocument(dto).Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_RptMCHCBT(const DTO& dto) { journal::MovementsByType(dto).Run(); }
+
+void talverin::Vorb2_RptMCHCBTn(const DTO& dto) { journal::MovementsByDocument(dto).Run(); }

@@ -8,7 +8,7 @@
 #include "reports/journal/documents.h"
 #include "reports/journal/procedures.h"
 
-namespace talverin {
+namespace talverin::journal {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:WinRptMCHCBT",
@@ -128,6 +128,6 @@ class VoucherWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinRptMCHCBT() { VoucherWindow().Run(); }
+}  // namespace talverin::journal
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptMCHCBT() { journal::VoucherWindow().Run(); }

@@ -2,7 +2,7 @@
 
 #include "reports/ledgers/balance_rows.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 Sql BuildMovementQuery(const std::string& row_left_out) {
@@ -41,4 +41,4 @@ bool AccountMovements::Next(const std::string& row) {
   return true;
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -5,7 +5,7 @@
 
 #include "platform/data/select.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// The movements behind all the balance rows of one account line, from one statement instead of one for each
 /// row and one for each voucher. A balance row goes by its ROWID.
@@ -31,4 +31,4 @@ class AccountMovements {
   Rows lines_;
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

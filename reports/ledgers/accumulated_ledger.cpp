@@ -13,7 +13,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 // The dimension that the account's groups go by; null when it has none.
@@ -57,13 +57,13 @@ void AccumulatedLedger::RunAccumulatedLedger() {
     PrintAccount(account);
   }
   if (loc.totals.debits.IsPositive() && loc.totals.credits.IsPositive())
-    Print(ledger::DebitAndCreditTotals(loc.totals));
+    Print(ledgers::DebitAndCreditTotals(loc.totals));
 }
 
 void AccumulatedLedger::PrintAccount(const std::string& account) {
   sac = {.COMPANIA = glo.CIAUSR, .ANO = glo.ANO, .MES = glo.MES, .CUENTA = account};
   ReadAccount(account);
-  loc.NOMCUENTA = ledger::AccountLabel();
+  loc.NOMCUENTA = ledgers::AccountLabel();
   loc.account_total = {};
   if (!SumAccountPeriod()) return;
   PrintLine(account_line_);
@@ -131,6 +131,6 @@ void AccumulatedLedger::PrintLine(const Line& line) {
   AppendTextFileLine(line.text);
 }
 
-void Vorb2_RptAuxAcum() { AccumulatedLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAuxAcum() { ledgers::AccumulatedLedger().Run(); }

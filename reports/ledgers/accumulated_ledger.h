@@ -7,7 +7,7 @@
 #include "frame/movements.h"
 #include "frame/skeletons/report_procedure.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// "AUXILIAR ACUMULADO": one period's accounts, each posting account broken down by its own dimension.
 class AccumulatedLedger : public ReportProcedure {
@@ -65,4 +65,4 @@ class AccumulatedLedger : public ReportProcedure {
   Line account_total_ = AccountTotal();
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

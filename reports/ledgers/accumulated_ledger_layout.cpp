@@ -1,7 +1,7 @@
 #include "reports/ledgers/accumulated_ledger.h"
 #include "reports/ledgers/ledger_layout.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using namespace ledger;
@@ -93,4 +93,4 @@ void AccumulatedLedger::DefineExportColumns() {
                                {"totalD", "n18.2", loc.totals.debits}});
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -1,7 +1,7 @@
 #include "reports/ledgers/ledger_window.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 class AccumulatedLedgerWindow : public LedgerWindow {
@@ -27,6 +27,6 @@ class AccumulatedLedgerWindow : public LedgerWindow {
 
 }  // namespace
 
-void Vorb2_WinRptAuxAcum() { AccumulatedLedgerWindow().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptAuxAcum() { ledgers::AccumulatedLedgerWindow().Run(); }

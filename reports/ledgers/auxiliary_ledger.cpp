@@ -12,7 +12,7 @@
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 void AuxiliaryLedger::Init() {
   SetMonthName();
@@ -60,7 +60,7 @@ Rows AuxiliaryLedger::OpenBalanceRows(const Sql& rows, const Sql& order) {
 
 void AuxiliaryLedger::TakeBalanceRow() {
   ReadAccount(sac.CUENTA);
-  loc.NOMCUENTA = ledger::AccountLabel();
+  loc.NOMCUENTA = ledgers::AccountLabel();
   const bool is_posting = IsPostingAccount(cue);
   if (is_posting) posting_rows_.Add(sac);
   if (glo.CLASIFICADO) TakeClassification();
@@ -165,4 +165,4 @@ void AuxiliaryLedger::PrintGrandTotal() {
   if (loc.totals != Balance() || !loc.TOTALSACF.IsZero()) Print(grand_total_line_);
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

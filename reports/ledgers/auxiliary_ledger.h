@@ -10,7 +10,7 @@
 #include "reports/ledgers/account_movements.h"
 #include "reports/ledgers/group_totals.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// The walk over balance rows behind the general ledger and the two of one period: a total for each
 /// classification group, the sums of each account, and under a posting account its third parties and movements.
@@ -107,4 +107,4 @@ class AuxiliaryLedger : public ReportProcedure {
   Band group_total_line_, third_party_line_, movement_heading_, movement_line_, grand_total_line_;
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

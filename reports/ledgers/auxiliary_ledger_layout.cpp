@@ -1,7 +1,7 @@
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/ledger_layout.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 using namespace ledger;
 
@@ -38,4 +38,4 @@ TextLine AuxiliaryLedger::ClosingColumns() {
          TextLine{loc.totals.debits, loc.totals.credits, loc.totals.opening, kGrandTotal, loc.TOTALSACF};
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -6,7 +6,7 @@
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 std::span<const QCL> ChosenRows() { return glo.CLASIFICADO ? glo.QCL.Chosen() : std::span<const QCL>(); }
@@ -87,4 +87,4 @@ Sql BuildAccountRowsQuery(const std::string& account, const Sql& ranges, const D
   return Sql("SELECT * ? AND SAC.CUENTA = ?? ORDER BY ?", CompanyRows(ChosenPeriod()), account, ranges, order);
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -9,7 +9,7 @@
 
 /// The pieces of the ledgers' statements over the balances. Those about the classification are empty unless
 /// "Clasificado ?" is ticked, whatever the queue holds.
-namespace talverin {
+namespace talverin::ledgers {
 
 /// The condition for GLO:ANO and GLO:MES, and for the range from there to the final period.
 Sql ChosenPeriod();
@@ -51,4 +51,4 @@ Sql BuildAccountListQuery(const Sql& ranges);
 /// One account's rows within the ranges, ordered by a dimension if one is given, then by the classification.
 Sql BuildAccountRowsQuery(const std::string& account, const Sql& ranges, const Dimension* first);
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -3,7 +3,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using namespace ledger;
@@ -51,6 +51,6 @@ class GeneralLedger : public AuxiliaryLedger {
 
 }  // namespace
 
-void Vorb2_RptAuxGen() { GeneralLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAuxGen() { ledgers::GeneralLedger().Run(); }

@@ -6,7 +6,7 @@
 #include "reports/ledgers/ledger_window.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 // The statement of Vorb2:RptAuxGenCOPY. Each chosen dimension brings the rows in its own range.
@@ -78,6 +78,6 @@ class GeneralLedgerWindow : public LedgerWindow {
 
 }  // namespace
 
-void Vorb2_WinRptAuxGen() { GeneralLedgerWindow().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptAuxGen() { ledgers::GeneralLedgerWindow().Run(); }

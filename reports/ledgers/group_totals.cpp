@@ -1,6 +1,6 @@
 #include "reports/ledgers/group_totals.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 GroupTotals::GroupTotals(const Sql& rows, std::vector<const Dimension*> dimensions)
     : dimensions_(std::move(dimensions)) {
@@ -22,4 +22,4 @@ SortedSums::Key GroupTotals::KeyOf(const SAC& row) const {
   return key;
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

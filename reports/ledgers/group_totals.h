@@ -7,7 +7,7 @@
 #include "frame/dimensions.h"
 #include "frame/sorted_sums.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// The totals of many groups of balance rows, from one pass over them instead of a statement for each group.
 class GroupTotals {
@@ -25,4 +25,4 @@ class GroupTotals {
   std::map<SortedSums::Key, Balance> totals_;
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

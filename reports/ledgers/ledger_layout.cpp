@@ -2,7 +2,7 @@
 
 #include "platform/runtime/text.h"
 
-namespace talverin::ledger {
+namespace talverin::ledgers {
 
 std::string AccountLabel() { return Left(Clip(sac.CUENTA) + "  " + cue.NOMCUENTA, 80); }
 
@@ -60,4 +60,4 @@ TextLine AccountTotalColumns(Balance& third_parties) {
           "Total Creditos", third_parties.debits, third_parties.credits};
 }
 
-}  // namespace talverin::ledger
+}  // namespace talverin::ledgers

@@ -10,7 +10,7 @@
 #include "platform/runtime/layout.h"
 
 /// The columns, rows and text-file values that the ledgers have in common. The variables are borrowed.
-namespace talverin::ledger {
+namespace talverin::ledgers {
 
 constexpr AmountColumns kAmounts(980);
 constexpr Span kName = kAmounts.Text();
@@ -51,4 +51,4 @@ TextLine MovementHeadingColumns(std::string& account_label);
 TextLine MovementColumns(std::string& document, Sides& sides);
 TextLine AccountTotalColumns(Balance& third_parties);
 
-}  // namespace talverin::ledger
+}  // namespace talverin::ledgers

@@ -2,7 +2,7 @@
 
 #include "classification/picker.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 LedgerWindow::LedgerWindow(const std::string& procedure) : ParameterWindow(procedure) {
   accounts_.box.Tip("Todas las Cuentas");
@@ -55,4 +55,4 @@ bool LedgerWindow::PrepareReport() {
   return !glo.CLASIFICADO || RunPicker(Vorb2_wincla, period_.button);
 }
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -3,7 +3,7 @@
 #include "frame/skeletons/code_field.h"
 #include "frame/skeletons/period_field.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// What the three ledger windows share: a period, a range of accounts, two boxes and the report button. A
 /// subclass places the fields on its lines.
@@ -39,4 +39,4 @@ class LedgerWindow : public ParameterWindow {
   bool PrepareReport();
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

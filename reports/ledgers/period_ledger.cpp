@@ -6,7 +6,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using namespace ledger;
@@ -51,6 +51,6 @@ TextLine PeriodLedger::PeriodColumns(const TextLine& voucher) {
          voucher + MovementColumns(mch.DOCUMENTO, loc.movement) + ClosingColumns();
 }
 
-void Vorb2_RptAux2() { DetailedPeriodLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAux2() { ledgers::DetailedPeriodLedger().Run(); }

@@ -5,7 +5,7 @@
 
 #include "reports/ledgers/auxiliary_ledger.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 
 /// "AUXILIARES": the page and the text line that both ledgers of one period share.
 class PeriodLedger : public AuxiliaryLedger {
@@ -24,4 +24,4 @@ class PeriodLedger : public AuxiliaryLedger {
   TextLine PeriodColumns(const TextLine& voucher);
 };
 
-}  // namespace talverin
+}  // namespace talverin::ledgers

@@ -2,7 +2,7 @@
 #include "reports/ledgers/ledger_window.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 void ReadLedgerSetting() { LEERVSV({"Vorb2:RptAux", "Reporte de Auxiliar", "Numerica", "0"}); }
@@ -36,6 +36,6 @@ class PeriodLedgerWindow : public LedgerWindow {
 
 }  // namespace
 
-void Vorb2_WinRptAux() { PeriodLedgerWindow().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_WinRptAux() { ledgers::PeriodLedgerWindow().Run(); }

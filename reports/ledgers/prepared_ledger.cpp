@@ -11,7 +11,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using namespace ledger;
@@ -153,6 +153,6 @@ class PreparedLedger : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptAuxGenCOPY() { PreparedLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAuxGenCOPY() { ledgers::PreparedLedger().Run(); }

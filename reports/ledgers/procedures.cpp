@@ -2,7 +2,7 @@
 
 #include "frame/library.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using Inputs = std::vector<Procedure::Input>;
@@ -83,4 +83,4 @@ const Listed kTraced{
                            "cada sentencia antes de ejecutarla: conviene limitarlo a pocas cuentas."))};
 
 }  // namespace
-}  // namespace talverin
+}  // namespace talverin::ledgers

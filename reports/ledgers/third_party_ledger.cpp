@@ -10,7 +10,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 using namespace ledger;
@@ -134,6 +134,6 @@ class ThirdPartyLedger : public ReportProcedure {
 
 }  // namespace
 
-void Vorb2_RptAuxCOPY() { ThirdPartyLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAuxCOPY() { ledgers::ThirdPartyLedger().Run(); }

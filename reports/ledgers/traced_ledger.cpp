@@ -9,7 +9,7 @@
 #include "reports/ledgers/period_ledger.h"
 #include "reports/ledgers/procedures.h"
 
-namespace talverin {
+namespace talverin::ledgers {
 namespace {
 
 void ShowInMessage(const Sql& statement) {
@@ -174,6 +174,6 @@ class TracedLedger : public PeriodLedger {
 
 }  // namespace
 
-void Vorb2_RptAux() { TracedLedger().Run(); }
+}  // namespace talverin::ledgers
 
-}  // namespace talverin
+void talverin::Vorb2_RptAux() { ledgers::TracedLedger().Run(); }

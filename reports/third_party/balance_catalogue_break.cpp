@@ -4,7 +4,7 @@
 #include "platform/runtime/text.h"
 #include "reports/third_party/procedures.h"
 
-namespace talverin {
+namespace talverin::third_party {
 namespace {
 
 const Listed kBuilder{BreakBuilderListing("VORB2:DISRMPTOSACPRO", "saldos por tercero")};
@@ -16,12 +16,13 @@ BreakField AccountBreakField(const QCL& row) {
 
 }  // namespace
 
-void VORB2_DISRMPTOSACPRO() {
+}  // namespace talverin::third_party
+
+void talverin::VORB2_DISRMPTOSACPRO() {
   std::vector<BreakField> fields;
   for (const QCL& row : glo.QCL.Chosen()) {
-    fields.push_back(SameText(row.CLASIFICA, "Cuenta") ? AccountBreakField(row) : BalanceBreakField(row));
+    fields.push_back(SameText(row.CLASIFICA, "Cuenta") ? third_party::AccountBreakField(row)
+                                                       : BalanceBreakField(row));
   }
   BuildBreakExpression(fields);
 }
-
-}  // namespace talverin

@@ -5,7 +5,7 @@
 #include "platform/runtime/text.h"
 #include "reports/third_party/procedures.h"
 
-namespace talverin {
+namespace talverin::third_party {
 namespace {
 
 const Listed kWindow{{.name = "Vorb2:winclaSACPRO",
@@ -92,8 +92,8 @@ class BalanceCatalogueRowEditor : public RowEditor {
 
 }  // namespace
 
-void Vorb2_winclaSACPRO() { BalanceCatalogueWindow().Run(); }
+}  // namespace talverin::third_party
 
-void Vorb2_FrmQCLSACPRO() { BalanceCatalogueRowEditor().Run(); }
+void talverin::Vorb2_winclaSACPRO() { third_party::BalanceCatalogueWindow().Run(); }
 
-}  // namespace talverin
+void talverin::Vorb2_FrmQCLSACPRO() { third_party::BalanceCatalogueRowEditor().Run(); }

@@ -3,7 +3,7 @@
 #include "platform/runtime/screen.h"
 #include "reports/third_party/procedures.h"
 
-namespace talverin {
+namespace talverin::third_party {
 namespace {
 
 const Listed kWindow{
@@ -76,6 +76,6 @@ class ThirdPartyBalancesWindow : public ParameterWindow {
 
 }  // namespace
 
-void Vorb2_WinSACPRO() { ThirdPartyBalancesWindow().Run(); }
+}  // namespace talverin::third_party
 
-}  // namespace talverin
+void talverin::Vorb2_WinSACPRO() { third_party::ThirdPartyBalancesWindow().Run(); }

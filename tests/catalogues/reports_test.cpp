@@ -7,7 +7,6 @@
 namespace talverin::test {
 namespace {
 
-using namespace catalogues;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;

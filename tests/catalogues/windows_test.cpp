@@ -6,7 +6,6 @@
 namespace talverin::test {
 namespace {
 
-using namespace catalogues;
 using testing::Contains;
 using testing::StartsWith;
 
