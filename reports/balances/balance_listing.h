@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "classification/heading.h"
 #include "frame/accounts.h"
 #include "frame/balance.h"
@@ -13,7 +15,7 @@ namespace talverin::balances {
 class BalanceListing : public ReportProcedure {
  protected:
   struct Form {
-    const char* procedure;
+    std::string procedure;
     const char* frame_line;
     const char* department_caption;  ///< In a group's heading.
     const char* class_code_picture;

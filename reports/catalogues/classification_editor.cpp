@@ -59,10 +59,14 @@ class CatalogueRowEditor : public RowEditor {
 
 }  // namespace talverin::catalogues
 
-void talverin::Vorb2_FrmQCLCIU() { catalogues::CatalogueRowEditor("Vorb2:FrmQCLCIU", CityFields()).Run(); }
+void talverin::Vorb2_FrmQCLCIU() {
+  catalogues::CatalogueRowEditor("Vorb2:FrmQCLCIU", catalogues::CityFields()).Run();
+}
 
-void talverin::Vorb2_FrmQCLCUE() { catalogues::CatalogueRowEditor("Vorb2:FrmQCLCUE", AccountFields()).Run(); }
+void talverin::Vorb2_FrmQCLCUE() {
+  catalogues::CatalogueRowEditor("Vorb2:FrmQCLCUE", catalogues::AccountFields()).Run();
+}
 
 void talverin::Vorb2_FrmQCLPRO() {
-  catalogues::CatalogueRowEditor("Vorb2:FrmQCLPRO", ThirdPartyFields()).Run();
+  catalogues::CatalogueRowEditor("Vorb2:FrmQCLPRO", catalogues::ThirdPartyFields()).Run();
 }

@@ -4,8 +4,6 @@
 namespace talverin::ledgers {
 namespace {
 
-using namespace ledger;
-
 constexpr Span kVoucherType{2 * kIndent, 400};
 constexpr Span kNumber = kVoucherType.Next(600);
 constexpr Span kFirstReference = kNumber.Next(600);

@@ -3,8 +3,6 @@
 
 namespace talverin::ledgers {
 
-using namespace ledger;
-
 Layout AuxiliaryLedger::LedgerLayout(PageHeader header, Break account_break,
                                      std::vector<Cell> movement_captions, std::string& document) {
   group_total_line_ =

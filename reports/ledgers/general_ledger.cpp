@@ -6,8 +6,6 @@
 namespace talverin::ledgers {
 namespace {
 
-using namespace ledger;
-
 constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);

@@ -9,8 +9,6 @@
 namespace talverin::ledgers {
 namespace {
 
-using namespace ledger;
-
 constexpr Span kAccountGroup = kAmounts.opening.Previous(140);
 constexpr Span kAccount = kName.UpTo(kAccountGroup);
 

@@ -14,8 +14,6 @@
 namespace talverin::ledgers {
 namespace {
 
-using namespace ledger;
-
 constexpr Span kAccount{0, 700};
 constexpr Span kMonth = kAmounts.opening.Previous(160);
 constexpr Span kYear = kMonth.Previous(260);

@@ -13,8 +13,6 @@
 namespace talverin::ledgers {
 namespace {
 
-using namespace ledger;
-
 /// One period's accounts with their movements: whole, or when classified, third party by third party.
 class ThirdPartyLedger : public ReportProcedure {
  public:

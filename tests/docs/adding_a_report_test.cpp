@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/runtime/procedure.h"
 #include "tests/support/scripted_screen.h"
 
 namespace talverin {
