@@ -17,6 +17,15 @@ void AppendClassificationFilter(Sql& statement) {
   for (const QCL& row : glo.QCL.Chosen()) statement.Append(" AND ?", RangeOf(row));
 }
 
+Filter FilterRangeOf(const QCL& row) {
+  const Filter field = FieldName(Upper(Clip(row.CAMPO)));
+  return Filter("? >= ? AND ? <= ?", field, Upper(Clip(row.DESDE)), field, Upper(Clip(row.HASTA)));
+}
+
+void AppendClassificationFilter(Filter& filter) {
+  for (const QCL& row : glo.QCL.Chosen()) filter.Append(" AND ?", FilterRangeOf(row));
+}
+
 void AppendClassificationOrder(Sql& order) {
   for (const QCL& row : glo.QCL.Chosen()) order.AddToList(ColumnOf(row));
 }

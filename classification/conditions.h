@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/classification_queue.h"
+#include "platform/data/filter.h"
 #include "platform/data/sql.h"
 
 /// The chosen rows of GLO:QCL as pieces of a statement.
@@ -14,6 +15,12 @@ Sql RangeOf(const QCL& row);
 
 /// " AND " and the range of each chosen row.
 void AppendClassificationFilter(Sql& statement);
+
+/// The row's range in a view's filter: "SAC:AREA >= 'A' AND SAC:AREA <= 'B'".
+Filter FilterRangeOf(const QCL& row);
+
+/// " AND " and the range of each chosen row, in a view's filter.
+void AppendClassificationFilter(Filter& filter);
 
 /// Adds the chosen columns to an order, the outermost first.
 void AppendClassificationOrder(Sql& order);

@@ -12,6 +12,10 @@ Sql AccountRowsOfMonth(const std::string& account) {
   return Sql("FROM SAC WHERE ? AND SAC.CUENTA = ?", PeriodCondition(), account);
 }
 
-View PeriodRows() { return View(sac).Where(PeriodCondition()); }
+Filter PeriodFilter() {
+  return Filter("SAC:COMPANIA = ? AND SAC:ANO = ? AND SAC:MES = ?", glo.CIAUSR, glo.ANO, glo.MES);
+}
+
+View PeriodRows() { return View(sac).Where(PeriodFilter()); }
 
 }  // namespace talverin

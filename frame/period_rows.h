@@ -7,8 +7,11 @@
 /// The balance rows of the user's company in the period GLO:ANO and GLO:MES.
 namespace talverin {
 
-/// "SAC.COMPANIA = ... AND SAC.ANO = ... AND SAC.MES = ...", which is also a view's filter.
+/// "SAC.COMPANIA = ... AND SAC.ANO = ... AND SAC.MES = ...".
 Sql PeriodCondition();
+
+/// The same rows in a view's filter.
+Filter PeriodFilter();
 
 /// "FROM SAC WHERE ...": those of one account.
 Sql AccountRowsOfMonth(const std::string& account);

@@ -5,13 +5,13 @@
 namespace talverin {
 
 View PeriodDriver(const std::string& year, const std::string& month) {
-  return View(cpc).Where(Sql("CPC:COMPANIA = ? AND CPC:ANO = ? AND CPC:MES = ?", glo.CIAUSR, year, month));
+  return View(cpc).Where(Filter("CPC:COMPANIA = ? AND CPC:ANO = ? AND CPC:MES = ?", glo.CIAUSR, year, month));
 }
 
 View PeriodDriver() { return PeriodDriver(glo.ANO, glo.MES); }
 
-View LevelDriver() { return View(nvl).Where(Sql("NVL:NIVEL = glo:nvl")); }
+View LevelDriver() { return View(nvl).Where(Filter("NVL:NIVEL = glo:nvl")); }
 
-View LogoDriver() { return View(vsv).Where(Sql("VSV:IDVARIABLE = 'RPT:Logo'")); }
+View LogoDriver() { return View(vsv).Where(Filter("VSV:IDVARIABLE = 'RPT:Logo'")); }
 
 }  // namespace talverin

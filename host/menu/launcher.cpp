@@ -42,7 +42,9 @@ void Launch(const MenuLine& line, const Caller& call) {
 }
 
 void RunPickerOf(const Procedure& report, const Caller& call) {
-  const Sql statement = glo.SQL, filter = glo.FILTRADO, order = glo.ORDEN;
+  const Sql statement = glo.SQL;
+  const Filter filter = glo.FILTRADO;
+  const Order order = glo.ORDEN;
   glo.QCL.Free();
   call(*FindProcedure(report.picker), {});
   glo.SQL = statement;

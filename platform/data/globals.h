@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/data/classification_queue.h"
+#include "platform/data/filter.h"
 #include "platform/data/sql.h"
 #include "platform/runtime/window_manager.h"
 
@@ -52,7 +53,9 @@ struct Globals {
 
   // What a window hands to its report.
   Sql SQL, ORDENSQL;
-  Sql FILTRADO, ORDEN;
+  Sql COUNTSQL;  ///< Counts the rows that SQL reads, where the window composes both.
+  Filter FILTRADO;
+  Order ORDEN;
   ClassificationQueue QCL;
   Sql DRIVERPEGAR{"||"};
 

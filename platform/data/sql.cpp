@@ -29,7 +29,8 @@ void Sql::PutUpToPlaceholder(std::string_view& rest) {
 void Sql::Put(std::string_view text) { text_ += FNSQLFMT(text); }
 
 Sql ColumnName(std::string_view name) {
-  if (!FindQualifiedColumn(name).column) throw Failure("Columna desconocida: " + std::string(name));
+  if (name.find(':') != name.npos || !FindQualifiedColumn(name).column)
+    throw Failure("Columna desconocida: " + std::string(name));
   return Sql::Trusted(std::string(name));
 }
 

@@ -21,11 +21,11 @@ struct FixedText {
   std::string_view text;
 };
 
-/// A statement, a view's filter or order, or a piece of one. It is made of fixed text and known column names
-/// only, and each "?" becomes a literal, or another piece.
+/// An SQL statement, or a piece of one; a view's filter is a Filter. It is made of fixed text and known column
+/// names only, and each "?" becomes a literal, or another piece.
 ///
 ///     Sql sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ?", glo.CIAUSR);
-///     sql.Append(" AND ? >= ?", ColumnName(row.CAMPO), row.DESDE);
+///     sql.Append(" AND ? >= ?", ColumnName("SAC.UBICACION"), row.DESDE);
 class Sql {
  public:
   Sql() = default;
@@ -53,7 +53,7 @@ class Sql {
   bool empty() const { return text_.empty(); }
   void clear() { text_.clear(); }
 
-  /// Lets the host hand over a whole statement or filter of its own.
+  /// Lets the host hand over a whole statement of its own.
   Field AsField() { return text_; }
 
  private:
@@ -66,7 +66,8 @@ class Sql {
   std::string text_;
 };
 
-/// "SAC.CENTROCOSTO" or "CUE:Tipo", letter for letter. A name that is no column of a table is a Failure.
+/// "SAC.CENTROCOSTO", letter for letter. A name that is no column of a table, or that is written as a field of
+/// the filter language ("CUE:Tipo"), is a Failure.
 Sql ColumnName(std::string_view name);
 
 }  // namespace talverin

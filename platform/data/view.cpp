@@ -53,26 +53,6 @@ class SqlWriter {
   const std::vector<Record>& records_;
 };
 
-// The items of an order, parted at the commas outside brackets and literals.
-std::vector<std::string_view> OrderItems(std::string_view order) {
-  std::vector<std::string_view> items;
-  if (IsBlank(order)) return items;
-  bool in_literal = false;
-  int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < order.size(); ++at) {
-    const char letter = order[at];
-    if (letter == '\'') in_literal = !in_literal;
-    if (in_literal) continue;
-    depth += letter == '(' ? 1 : letter == ')' ? -1 : 0;
-    if (letter != ',' || depth > 0) continue;
-    items.push_back(order.substr(start, at - start));
-    start = at + 1;
-  }
-  items.push_back(order.substr(start));
-  return items;
-}
-
 }  // namespace
 
 View View::Join(Record other, std::string_view field) && {
@@ -83,13 +63,13 @@ View View::Join(Record other, std::string_view field) && {
   return std::move(*this);
 }
 
-View View::Where(const Sql& filter) && {
-  if (!IsBlank(filter.text())) filters_.push_back(filter);
+View View::Where(const Filter& filter) && {
+  if (!filter.empty()) filters_.push_back(filter.expression());
   return std::move(*this);
 }
 
-View View::OrderBy(const Sql& order) && {
-  order_ = order;
+View View::OrderBy(const Order& order) && {
+  order_ = order.items();
   return std::move(*this);
 }
 
@@ -101,9 +81,7 @@ Rows View::Open() const {
     for (const Field& field : record.AllFields()) fields.push_back(field);
   }
   Sql order;
-  for (const std::string_view item : OrderItems(order_.text())) {
-    order.AddToList(SqlWriter(records_)(Expression::Parse(item)));
-  }
+  for (const Expression& item : order_) order.AddToList(SqlWriter(records_)(item));
   Sql select("SELECT ? ?", columns, FromAndWhere());
   if (!order.empty()) select.Append(" ORDER BY ?", order);
   return Select(select, std::move(fields));
@@ -113,9 +91,9 @@ int View::Count() const { return talverin::Count(Sql("SELECT COUNT(*) ?", FromAn
 
 Sql View::FromAndWhere() const {
   Sql clauses("FROM ? ?", TableName(records_.front()), joins_);
-  for (const Sql& filter : filters_) {
+  for (const Expression& filter : filters_) {
     clauses.Append(" ? ?", &filter == &filters_.front() ? Sql("WHERE") : Sql("AND"),
-                   SqlWriter(records_)(Expression::Parse(filter.text())));
+                   SqlWriter(records_)(filter));
   }
   return clauses;
 }

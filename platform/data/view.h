@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/data/filter.h"
 #include "platform/data/select.h"
 
 namespace talverin {
@@ -18,13 +19,12 @@ class View {
   View Join(Record other, std::string_view field) &&;
 
   /// Adds to the filters so far; an empty one lets every row through.
-  View Where(const Sql& filter) &&;
+  View Where(const Filter& filter) &&;
 
-  /// Expressions separated by commas; a comma inside a literal or brackets separates nothing. With none, rows
-  /// come in key order.
-  View OrderBy(const Sql& order) &&;
+  /// With none, rows come in key order.
+  View OrderBy(const Order& order) &&;
 
-  /// A filter or an order that cannot be understood is a Failure.
+  /// A name in a filter or an order that is neither a field nor a variable is a Failure.
   Rows Open() const;
   int Count() const;
 
@@ -33,8 +33,8 @@ class View {
 
   std::vector<Record> records_;
   Sql joins_;
-  std::vector<Sql> filters_;
-  Sql order_;
+  std::vector<Expression> filters_;
+  std::vector<Expression> order_;
 };
 
 }  // namespace talverin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "platform/runtime/failure.h"
 #include "platform/runtime/text.h"
@@ -17,13 +18,22 @@ bool IsWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_' || c 
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : whole_(text), rest_(text) {}
+  Parser(std::string_view text, std::span<const Expression> holes) : whole_(text), rest_(text), holes_(holes) {}
 
   Expression ParseAll() {
     Expression expression = ParseConjunction();
-    SkipBlanks();
-    Expect(rest_.empty());
+    ExpectEnd();
     return expression;
+  }
+
+  std::vector<Expression> ParseList() {
+    std::vector<Expression> items;
+    if (IsBlank(whole_)) return items;
+    do {
+      items.push_back(ParseConjunction());
+    } while (Take(","));
+    ExpectEnd();
+    return items;
   }
 
  private:
@@ -31,7 +41,14 @@ class Parser {
     Expect(++depth_ <= kDeepestNesting);
     Expression all{.kind = Kind::And};
     do {
-      all.operands.push_back(ParseComparison());
+      Expression condition = ParseComparison();
+      // A condition that is itself a conjunction adds its own conditions, so that pieces joined by AND stay one
+      // list.
+      if (condition.kind == Kind::And) {
+        std::move(condition.operands.begin(), condition.operands.end(), std::back_inserter(all.operands));
+      } else {
+        all.operands.push_back(std::move(condition));
+      }
     } while (TakeKeyword("AND"));
     --depth_;
     return Collapsed(std::move(all));
@@ -54,6 +71,10 @@ class Parser {
   }
 
   Expression ParseTerm() {
+    if (Take("?")) {
+      Expect(next_hole_ < holes_.size());
+      return holes_[next_hole_++];
+    }
     if (Take("'")) return {Kind::Text, TakeLiteral()};
     if (TakeKeyword("UPPER")) return {Kind::Upper, "", {ParseParenthesised()}};
     if (TakeKeyword("CLIP")) return {Kind::Clip, "", {ParseParenthesised()}};
@@ -108,12 +129,19 @@ class Parser {
 
   void SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size())); }
 
+  void ExpectEnd() {
+    SkipBlanks();
+    Expect(rest_.empty() && next_hole_ == holes_.size());
+  }
+
   void Expect(bool well_formed) const {
     if (!well_formed) throw Failure("Expresión no válida: " + std::string(whole_));
   }
 
   std::string_view whole_;
   std::string_view rest_;
+  std::span<const Expression> holes_;
+  std::size_t next_hole_ = 0;
   int depth_ = 0;
 };
 
@@ -175,7 +203,13 @@ class Evaluator {
 
 }  // namespace
 
-Expression Expression::Parse(std::string_view text) { return Parser(text).ParseAll(); }
+Expression Expression::Parse(std::string_view text, std::span<const Expression> holes) {
+  return Parser(text, holes).ParseAll();
+}
+
+std::vector<Expression> Expression::ParseList(std::string_view text, std::span<const Expression> holes) {
+  return Parser(text, holes).ParseList();
+}
 
 std::string Evaluate(const Expression& expression, const NameResolver& resolve) {
   return Evaluator(resolve)(expression);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,12 @@ namespace talverin {
 struct Expression {
   enum class Kind { Text, Number, Name, Upper, Clip, Concatenation, Comparison, And };
 
-  /// A text outside the language is a Failure.
-  static Expression Parse(std::string_view text);
+  /// A text outside the language is a Failure. Each "?" outside a literal stands for the next of `holes`, a
+  /// term made elsewhere, which is taken as it is and never read as text.
+  static Expression Parse(std::string_view text, std::span<const Expression> holes = {});
+
+  /// Expressions separated by commas, as in an order; a blank text has none.
+  static std::vector<Expression> ParseList(std::string_view text, std::span<const Expression> holes = {});
 
   Kind kind = Kind::Text;
   std::string text;  ///< The literal, the name, or the comparison's operator.

@@ -53,7 +53,7 @@ void BalanceSheet::ComputeBalanceSheet() {
 
 // Answers the period's result: above zero for a loss.
 Amount BalanceSheet::LoadBalanceSheetRows(const Level& level) {
-  ExpectRows(Count(glo.FILTRADO, kStopWithCode));
+  ExpectRows(Count(glo.COUNTSQL, kStopWithCode));
   Amount result;
   std::string account, name, income_group;
   Balance sum;

@@ -16,7 +16,7 @@ void BuildBalanceSheetQuery() {
           " FROM SAC,CUE  WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA AND ?"
           " GROUP BY SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG,CUE.TIPO ORDER BY SAC.CUENTA",
           condition);
-  glo.FILTRADO = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ?", condition);
+  glo.COUNTSQL = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ?", condition);
 }
 
 class BalanceSheetWindow : public ClassifiedPeriodWindow {

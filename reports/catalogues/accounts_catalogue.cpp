@@ -77,7 +77,7 @@ TextLine AccountTextLine(AccountValues& loc) {
 Catalogue ChartOfAccounts(AccountValues& loc) {
   return {.procedure = "Vorb2:RptCUE",
           .frame_line = "#REPORT,AT(250,1302,8250,8688),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,188)",
-          .rows = View(cue).Where(Sql("UPPER(CLIP(CUE:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
+          .rows = View(cue).Where(Filter("UPPER(CLIP(CUE:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
           .columns = {{"CODIGO", cue.CUENTA, "s16", kCodeWidth},
                       {"NOMBRE DE LA CUENTA", cue.NOMCUENTA, "s60"},
                       {"NIVEL", nvl.DESCIPCION, "s10", 560},

@@ -27,7 +27,7 @@ struct ClassifiedCatalogue {
   const ClassificationFields& fields;
   void (*row_editor)();
   void (*report)();
-  Sql order_start;
+  Order order_start;
 };
 
 // A bound that fills its width may be the start of a longer name, which sorts after it. The last character of
@@ -67,15 +67,15 @@ class ClassificationWindow : public ClassificationPicker {
 
   void BuildCatalogueFilter() const {
     glo.ORDEN = catalogue_.order_start;
-    Sql ranges;
+    Filter ranges;
     for (const QCL& row : glo.QCL.Chosen()) {
-      const Sql field = ColumnName(row.CAMPO);
+      const Filter field = FieldName(row.CAMPO);
       glo.ORDEN.AddToList(field);
-      if (!ranges.empty()) ranges.Append(" And ");
-      ranges.Append("? >= ? AND ? <= ?", field, Clip(row.DESDE), field, UpperLimit(row.HASTA));
+      const Filter range("? >= ? AND ? <= ?", field, Clip(row.DESDE), field, UpperLimit(row.HASTA));
+      ranges = ranges.empty() ? range : Filter("? And ?", ranges, range);
     }
-    if (!ranges.empty()) glo.FILTRADO = Sql("(?)", ranges);
-    if (glo.ORDEN.empty()) glo.ORDEN = ColumnName(catalogue_.fields.front().column);
+    if (!ranges.empty()) glo.FILTRADO = Filter("(?)", ranges);
+    if (glo.ORDEN.empty()) glo.ORDEN = Order(FieldName(catalogue_.fields.front().column));
   }
 
   ClassifiedCatalogue catalogue_;
@@ -92,7 +92,7 @@ class AccountsWindow : public ClassificationWindow {
  public:
   AccountsWindow()
       : ClassificationWindow(
-            {"Vorb2:winclaCUE", AccountFields(), Vorb2_FrmQCLCUE, Vorb2_RptCUE, Sql("CUE:Cuenta")}) {
+            {"Vorb2:winclaCUE", AccountFields(), Vorb2_FrmQCLCUE, Vorb2_RptCUE, Order("CUE:Cuenta")}) {
     AddSection(Section::Frame::Group, "Detalle de :");
     for (Control& option : detail_options_) AddLine(option);
     AddSection(Section::Frame::None);
@@ -122,7 +122,7 @@ class ThirdPartiesWindow : public ClassificationWindow {
  public:
   ThirdPartiesWindow()
       : ClassificationWindow(
-            {"Vorb2:winclaPRO", ThirdPartyFields(), Vorb2_FrmQCLPRO, Vorb2_RptPRO, Sql("Pro:cia")}) {
+            {"Vorb2:winclaPRO", ThirdPartyFields(), Vorb2_FrmQCLPRO, Vorb2_RptPRO, Order("Pro:cia")}) {
     AddReportKind();
     AddFieldList();
   }

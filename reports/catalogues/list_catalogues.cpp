@@ -25,7 +25,7 @@ Catalogue Periods() {
   return {
       .procedure = "Vorb2:RptCPC",
       .frame_line = "#REPORT,AT(271,1240,7958,8604),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)",
-      .rows = View(cpc).Where(Sql("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
+      .rows = View(cpc).Where(Filter("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
       .columns = {{"AÑO", cpc.ANO, "s4", 550},
                   {"MES", cpc.MES, "s2", 500},
                   {"DESCRIPCION", cpc.NOMPERIODO, "s15"},

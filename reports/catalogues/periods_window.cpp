@@ -17,10 +17,10 @@ CodeSource MonthsOf(const std::string& year) {
 }
 
 void BuildRangeListFilter() {
-  glo.ORDEN = Sql("CPC:COMPANIA,CPC:ANO,CPC:MES,CPC:NOMPERIODO");
-  glo.FILTRADO = Sql("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))");
+  glo.ORDEN = Order("CPC:COMPANIA,CPC:ANO,CPC:MES,CPC:NOMPERIODO");
+  glo.FILTRADO = Filter("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))");
   if (!glo.TODAS_CUE) return;
-  const Sql period("UPPER(CLIP(CPC:ANO)) & UPPER(CLIP(CPC:MES))");
+  const Filter period("UPPER(CLIP(CPC:ANO)) & UPPER(CLIP(CPC:MES))");
   glo.FILTRADO.Append(" AND ? >= UPPER(CLIP(glo:ano)) & UPPER(CLIP(glo:mes))", period)
       .Append(" AND ? <= UPPER(CLIP(glo:ano_final)) & UPPER(CLIP(glo:mes_final))", period);
 }

@@ -46,7 +46,7 @@ struct RangeList {
   std::vector<SortChoice> sort_choices;
   const Bounds& bounds;
   CodeSource codes;
-  Sql compared_code;
+  Filter compared_code;
 };
 
 RangeList Regions() {
@@ -57,7 +57,7 @@ RangeList Regions() {
           .sort_choices = {{"Codigo", "dep:dpto"}, {"Descripcion", "dep:nombre"}, {"Pais", "dep:pais"}},
           .bounds = kCodes,
           .codes = Departments(),
-          .compared_code = Sql("clip(dep:dpto)")};
+          .compared_code = Filter("clip(dep:dpto)")};
 }
 
 RangeList CityList() {
@@ -71,7 +71,7 @@ RangeList CityList() {
                            {"Pais", "dep:pais"}},
           .bounds = kCodes,
           .codes = Cities(),
-          .compared_code = Sql("clip(ciu:ciudad)")};
+          .compared_code = Filter("clip(ciu:ciudad)")};
 }
 
 RangeList StandardChart() {
@@ -83,7 +83,7 @@ RangeList StandardChart() {
           .sort_choices = {{"Codigo", "PUC:Cuenta"}, {"Descripcion", "PUC:NomCuenta"}},
           .bounds = kAccounts,
           .codes = StandardAccounts(),
-          .compared_code = Sql("Upper(clip(PUC:Cuenta))")};
+          .compared_code = Filter("Upper(clip(PUC:Cuenta))")};
 }
 
 class RangeWindow : public ParameterWindow {
@@ -128,11 +128,11 @@ class RangeWindow : public ParameterWindow {
     glo.ORDEN.clear();
     glo.FILTRADO.clear();
     for (const SortChoice& choice : list_.sort_choices) {
-      if (SameText(choice.name, glo.CLASIFICA)) glo.ORDEN = ColumnName(choice.field);
+      if (SameText(choice.name, glo.CLASIFICA)) glo.ORDEN = Order(FieldName(choice.field));
     }
     if (!glo.TODAS_CUE) return;
-    glo.FILTRADO = Sql("? >= ? AND ? <= ?", list_.compared_code, bounds_.as_compared(bounds_.first),
-                       list_.compared_code, bounds_.as_compared(bounds_.last));
+    glo.FILTRADO = Filter("? >= ? AND ? <= ?", list_.compared_code, bounds_.as_compared(bounds_.first),
+                          list_.compared_code, bounds_.as_compared(bounds_.last));
   }
 
   const RangeList list_;

@@ -17,7 +17,8 @@ const Listed kReports[] = {
 struct ReferenceTable {
   Catalogue catalogue;
   std::string& table_name;
-  Sql filter, order_by_code, order_by_description;
+  Filter filter;
+  Order order_by_code, order_by_description;
 };
 
 Columns ReferenceColumns(std::string& code, std::string& description) {
@@ -29,7 +30,7 @@ ReferenceTable SharedTable() {
       .catalogue = {.procedure = "Vorb2:RptDTS",
                     .frame_line =
                         "#REPORT,AT(115,1313,8125,8677),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,,8052,198)",
-                    .rows = View(dts).Where(Sql("DTS:INDICE = GLO:INDICE")),
+                    .rows = View(dts).Where(Filter("DTS:INDICE = GLO:INDICE")),
                     .columns = ReferenceColumns(dts.CODIGO, dts.DESCRIPCION),
                     .text_line = {dts.CODIGO, dts.DESCRIPCION, ""},
                     .progress_item = dts.CODIGO,
@@ -37,9 +38,9 @@ ReferenceTable SharedTable() {
                     .subtitles = {"General  ", dts.INDICE},
                     .count_caption = nullptr},
       .table_name = dts.INDICE,
-      .filter = Sql("UPPER(CLIP(DTs:indice)) = UPPER(CLIP(glo:indice))"),
-      .order_by_code = Sql("DTs:indice,Dts:Codigo"),
-      .order_by_description = Sql("DTs:indice,DTs:descripcion")};
+      .filter = Filter("UPPER(CLIP(DTs:indice)) = UPPER(CLIP(glo:indice))"),
+      .order_by_code = Order("DTs:indice,Dts:Codigo"),
+      .order_by_description = Order("DTs:indice,DTs:descripcion")};
 }
 
 ReferenceTable CompanyTable() {
@@ -47,16 +48,16 @@ ReferenceTable CompanyTable() {
       .catalogue = {.procedure = "Vorb2:RptDTX",
                     .frame_line =
                         "#REPORT,AT(115,1500,8125,8302),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,10,7896,167)",
-                    .rows = View(dtx).Where(Sql("DTX:INDICE = GLO:INDICE")),
+                    .rows = View(dtx).Where(Filter("DTX:INDICE = GLO:INDICE")),
                     .columns = ReferenceColumns(dtx.CODIGO, dtx.DESCRIPCION),
                     .text_line = {dtx.CODIGO, dtx.DESCRIPCION, ""},
                     .progress_item = dtx.CODIGO,
                     .subtitles = {dtx.INDICE}},
       .table_name = dtx.INDICE,
-      .filter = Sql("UPPER(CLIP(DTX:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR)) AND "
-                    "UPPER(CLIP(DTX:INDICE)) = UPPER(CLIP(GLO:INDICE))"),
-      .order_by_code = Sql("DTX:compania,DTX:indice,Dtx:Codigo"),
-      .order_by_description = Sql("DTX:compania,DTX:indice,DTX:descripcion")};
+      .filter = Filter("UPPER(CLIP(DTX:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR)) AND "
+                       "UPPER(CLIP(DTX:INDICE)) = UPPER(CLIP(GLO:INDICE))"),
+      .order_by_code = Order("DTX:compania,DTX:indice,Dtx:Codigo"),
+      .order_by_description = Order("DTX:compania,DTX:indice,DTX:descripcion")};
 }
 
 class ReferenceCatalogue : public CatalogueReport {

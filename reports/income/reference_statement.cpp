@@ -118,7 +118,7 @@ class ReferenceStatement : public ReportProcedure {
   // Whatever range the filter admits, only its first period is reported, and that much an index can find. The
   // classification is repeated for a caller that chose one but composed no filter.
   View Driver() override {
-    Sql month = PeriodCondition();
+    Filter month = PeriodFilter();
     AppendClassificationFilter(month);
     return View(sac).Where(month).Where(glo.FILTRADO).OrderBy(glo.ORDEN);
   }

@@ -1,3 +1,4 @@
+#include "classification/conditions.h"
 #include "platform/data/tables.h"
 #include "platform/runtime/text.h"
 #include "reports/income/procedures.h"
@@ -15,18 +16,17 @@ const Listed kWindow{{.name = "Vorb2:WinRptSlcPyG",
                       .family = family::kIncome}};
 
 void BuildReferenceFilter() {
-  glo.ORDEN = Sql("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");
-  glo.FILTRADO =
-      Sql("(UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))"
-          " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) >=  UPPER(CLIP(GLO:ANO)) & UPPER(CLIP(GLO:MES))"
-          " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) <= UPPER(CLIP(GLO:ANO_FINAL)) & "
-          "UPPER(CLIP(GLO:MES_FINAL))");
+  glo.ORDEN = Order("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");
+  Filter conditions(
+      "UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))"
+      " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) >=  UPPER(CLIP(GLO:ANO)) & UPPER(CLIP(GLO:MES))"
+      " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) <= UPPER(CLIP(GLO:ANO_FINAL)) & "
+      "UPPER(CLIP(GLO:MES_FINAL))");
   for (const QCL& row : glo.QCL.Chosen()) {
-    const Sql field = ColumnName(Upper(Clip(row.CAMPO)));
-    glo.ORDEN.AddToList(field);
-    glo.FILTRADO.Append(" AND ? >= ? AND ? <= ?", field, Upper(Clip(row.DESDE)), field, Upper(Clip(row.HASTA)));
+    glo.ORDEN.AddToList(FieldName(Upper(Clip(row.CAMPO))));
+    conditions.Append(" AND ?", FilterRangeOf(row));
   }
-  glo.FILTRADO.Append(")");
+  glo.FILTRADO = Filter("(?)", conditions);
 }
 
 class ReferenceWindow : public ParameterWindow {

@@ -53,11 +53,11 @@ class StatutoryStatement : public ReportProcedure {
 
   // One row that is there whatever period and level were typed: the company's, or else its first account's.
   View Driver() override {
-    if (Read(epr, {glo.CIAUSR})) return View(epr).Where(Sql("EPR:COMPANIA = ?", glo.CIAUSR));
+    if (Read(epr, {glo.CIAUSR})) return View(epr).Where(Filter("EPR:COMPANIA = ?", glo.CIAUSR));
     std::string account;
     SelectOne(Sql("SELECT CUE.CUENTA FROM CUE WHERE CUE.COMPANIA = ? LIMIT 1", glo.CIAUSR), {account},
               kStopWithCode);
-    return View(cue).Where(Sql("CUE:COMPANIA = ? AND CUE:CUENTA = ?", glo.CIAUSR, account));
+    return View(cue).Where(Filter("CUE:COMPANIA = ? AND CUE:CUENTA = ?", glo.CIAUSR, account));
   }
 
   Layout BuildLayout() override {

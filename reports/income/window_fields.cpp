@@ -29,8 +29,8 @@ void LookUpAlone(ParameterWindow& window, Control& entry, std::string& part, con
 }
 
 void HandOverLevel() {
-  glo.ORDEN = Sql("NVL:NIVEL");
-  glo.FILTRADO = Sql("(NVL:NIVEL = glo:nvl)");
+  glo.ORDEN = Order("NVL:NIVEL");
+  glo.FILTRADO = Filter("(NVL:NIVEL = glo:nvl)");
 }
 
 }  // namespace talverin::income

@@ -79,7 +79,7 @@ class ClassifiedMovements : public MovementListing {
   }
 
   View Driver() override {
-    return PublishedPeriodDriver(glo.ANO_INCIAL, glo.MES_INICIAL, Sql("CPC:COMPANIA,CPC:ANO,CPC:MES"));
+    return PublishedPeriodDriver(glo.ANO_INCIAL, glo.MES_INICIAL, Order("CPC:COMPANIA,CPC:ANO,CPC:MES"));
   }
   void TakeRecord() override { PrintMovements(); }
 

@@ -20,16 +20,16 @@ const Listed kWindow{{.name = "Vorb2:WinSlcContDFR",
 bool ReadVoucherType(const std::string& type) { return Read(cbt, {glo.CIAUSR, type}); }
 
 // By document the numbers bound the postings, which is the report's business.
-Sql PostedItemsFilter() {
-  if (glo.PORDCTO) return Sql(" DFR:COMPANIA = ? AND DFR:MCPCNS > '' AND  DFR:ESTADO = ''", glo.CIAUSR);
-  return Sql(
+Filter PostedItemsFilter() {
+  if (glo.PORDCTO) return Filter(" DFR:COMPANIA = ? AND DFR:MCPCNS > '' AND  DFR:ESTADO = ''", glo.CIAUSR);
+  return Filter(
       "DFR:COMPANIA = ? AND DFR:N_FACTURA <= ? AND DFR:N_FACTURA >= ? AND DFR:MCPCNS <> '' AND DFR:ESTADO = ''",
       glo.CIAUSR, Clip(glo.HASTA), Clip(glo.NRODOCTO));
 }
 
 void RunReport() {
   glo.FILTRADO = PostedItemsFilter();
-  glo.ORDEN = Sql("DFR:N_FACTURA,DFR:F_INICIAL");
+  glo.ORDEN = Order("DFR:N_FACTURA,DFR:F_INICIAL");
   Vorb2_RptDfrMCP();
 }
 

@@ -53,7 +53,7 @@ class HeaderMovements : public VoucherListing {
   }
 
   View Driver() override {
-    return PublishedPeriodDriver(glo.ANO, glo.MES, Sql("cpc:compania,cpc:ano,cpc:mes"));
+    return PublishedPeriodDriver(glo.ANO, glo.MES, Order("cpc:compania,cpc:ano,cpc:mes"));
   }
   void TakeRecord() override { PrintHeaderMovements(); }
 

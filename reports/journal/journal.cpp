@@ -73,9 +73,9 @@ class Journal : public ReportProcedure {
   }
 
   View Driver() override {
-    glo.ORDEN = Sql("sac:Compania,sac:Ano,sac:Mes,sac:Cuenta");
-    glo.FILTRADO =
-        Sql("UPPER(sac:Compania) = UPPER(GLO:CIAUSR) AND UPPER(sac:Ano & sac:Mes) = UPPER(GLO:ANO & GLO:MES)");
+    glo.ORDEN = Order("sac:Compania,sac:Ano,sac:Mes,sac:Cuenta");
+    glo.FILTRADO = Filter(
+        "UPPER(sac:Compania) = UPPER(GLO:CIAUSR) AND UPPER(sac:Ano & sac:Mes) = UPPER(GLO:ANO & GLO:MES)");
     return View(sac).Where(glo.FILTRADO).OrderBy(glo.ORDEN);
   }
 

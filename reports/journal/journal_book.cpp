@@ -119,7 +119,7 @@ class JournalBook : public ReportProcedure {
 
   void ComputeJournalBook() {
     if (!ReadChosenLevel()) return;
-    ExpectRows(Count(glo.FILTRADO.Append("?", LevelCondition()), kStopWithCode));
+    ExpectRows(Count(glo.COUNTSQL.Append("?", LevelCondition()), kStopWithCode));
     std::string account;
     for (Rows accounts = Select(glo.SQL, {account}); accounts.Next();) {
       loc.account = SumAccountClassified(account);

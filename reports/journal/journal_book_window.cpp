@@ -21,7 +21,7 @@ void BuildJournalBookQuery() {
   AppendClassificationFilter(rows);
   glo.ORDENSQL.clear();
   glo.SQL = Sql("SELECT DISTINCT SAC.CUENTA ?? ORDER BY SAC.CUENTA", rows, LevelCondition());
-  glo.FILTRADO = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) ?", rows);
+  glo.COUNTSQL = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) ?", rows);
 }
 
 class JournalBookWindow : public ClassifiedPeriodWindow {

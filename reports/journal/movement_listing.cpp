@@ -45,8 +45,8 @@ void MovementListing::PrintLine() {
   Print(line_);
 }
 
-View MovementListing::PublishedPeriodDriver(const std::string& year, const std::string& month, Sql order) {
-  glo.FILTRADO = Sql(" CPC:COMPANIA = ? AND  CPC:ANO = ? AND  CPC:MES = ?", glo.CIAUSR, year, month);
+View MovementListing::PublishedPeriodDriver(const std::string& year, const std::string& month, Order order) {
+  glo.FILTRADO = Filter(" CPC:COMPANIA = ? AND  CPC:ANO = ? AND  CPC:MES = ?", glo.CIAUSR, year, month);
   glo.ORDEN = std::move(order);
   return PeriodDriver(year, month);
 }

@@ -42,7 +42,7 @@ class MovementListing : public ReportProcedure {
   void Init() override { mch = {}; }
   void PrintLine();
   /// Of that period, with its filter and this order left in GLO:FILTRADO and GLO:ORDEN.
-  static View PublishedPeriodDriver(const std::string& year, const std::string& month, Sql order);
+  static View PublishedPeriodDriver(const std::string& year, const std::string& month, Order order);
 
   Sides amounts_;
   Totals general_{Tally(amounts_.debit), Tally(amounts_.credit)};

@@ -45,9 +45,9 @@ void TakeLatestPeriod() {
   if (!SelectOne(periods, Record(cpc).AllFields())) return;
   glo.ANO = cpc.ANO;
   glo.MES = cpc.MES;
-  glo.FILTRADO = Sql("(UPPER(CPC:COMPANIA) = ? AND UPPER(CPC:ANO) = ? AND UPPER(CPC:MES) = ?)",
-                     Upper(Clip(glo.CIAUSR)), Upper(Clip(glo.ANO)), Upper(Clip(glo.MES)));
-  glo.ORDEN = Sql("CPC:COMPANIA,CPC:ANO,CPC:MES");
+  glo.FILTRADO = Filter("(UPPER(CPC:COMPANIA) = ? AND UPPER(CPC:ANO) = ? AND UPPER(CPC:MES) = ?)",
+                        Upper(Clip(glo.CIAUSR)), Upper(Clip(glo.ANO)), Upper(Clip(glo.MES)));
+  glo.ORDEN = Order("CPC:COMPANIA,CPC:ANO,CPC:MES");
 }
 
 class BalanceCatalogueWindow : public ClassificationPicker {

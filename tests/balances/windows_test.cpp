@@ -160,7 +160,7 @@ TEST_F(BalanceWindow, TheBalanceSheetsStatementsAreComposedAfreshWithRangesAsLit
                 "CUE.PYG,CUE.TIPO "
                 "FROM SAC,CUE  WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA AND " +
                     condition + " GROUP BY SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG,CUE.TIPO ORDER BY SAC.CUENTA");
-      EXPECT_EQ(glo.FILTRADO.text(), "SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE " + condition);
+      EXPECT_EQ(glo.COUNTSQL.text(), "SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE " + condition);
     });
   };
   const Step choose_two = Do([] {

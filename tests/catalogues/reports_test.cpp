@@ -99,7 +99,8 @@ TEST_F(Catalogues, EachHasItsOwnHeaderLineAndFiles) {
   user.device = DeviceChoice{.destination = "Archivo", .file = books.output() / "hoja"};
   glo.INDICE = "Ccosto";
   for (const Case& expected : cases) {
-    glo.FILTRADO = glo.ORDEN = {};
+    glo.FILTRADO = {};
+    glo.ORDEN = {};
     expected.report();
     SCOPED_TRACE(user.reports.back());
     EXPECT_THAT(user.pages.at(0),

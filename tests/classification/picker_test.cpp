@@ -52,7 +52,9 @@ TEST_F(Picker, ListsTheDimensionsInUseInAnyLetterCase) {
 }
 
 TEST_F(Picker, OrdersTheChosenRowsByPriorityAndEmptiesTheStatements) {
-  glo.SQL = glo.FILTRADO = glo.ORDEN = Sql("earlier");
+  glo.SQL = Sql("earlier");
+  glo.FILTRADO = Filter("earlier");
+  glo.ORDEN = Order("earlier");
   user.Play(Vorb2_wincla,
             {Edit("Ubicacion"), ExpectTitle("Asignar Clasificacion"), Type(kPriority, "2"), Type(kFrom, "BOG"),
              Press(kAccept), Edit("Tercero"), Type(kPriority, "1"), Press(kAccept),

@@ -141,8 +141,8 @@ TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
 }
 
 TEST_F(MenuReport, StartsWithoutTheFilterAndOrderThatAnotherWindowLeft) {
-  glo.FILTRADO = Sql("SAC:CUENTA = '4'");
-  glo.ORDEN = Sql("SAC:CUENTA");
+  glo.FILTRADO = Filter("SAC:CUENTA = '4'");
+  glo.ORDEN = Order("SAC:CUENTA");
   Launch({});
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_EQ(glo.FILTRADO.text() + glo.ORDEN.text(), "");

@@ -82,29 +82,29 @@ TEST_P(Drivers, SumWholeCentsAndLoseNoDigit) {
 }
 
 TEST_P(Drivers, ViewsJoinFilterAndOrder) {
-  const auto names = [](const char* filter, const char* order) {
+  const auto names = [](const Filter& filter, const Order& order) {
     Lines found;
-    const View view = View(ciu).Join(dep, "CIU:DPTO").Where(Sql::Trusted(filter)).OrderBy(Sql::Trusted(order));
+    const View view = View(ciu).Join(dep, "CIU:DPTO").Where(filter).OrderBy(order);
     for (Rows rows = view.Open(); rows.Next();) found.push_back(ciu.NOMBRE + "|" + dep.PAIS);
     EXPECT_EQ(view.Count(), std::ssize(found));
     return found;
   };
   glo.DESDE = "colombia ";
-  EXPECT_THAT(names("", ""), ElementsAre("O'Higgins|", "Itagüí|Colombia", "Bello|Colombia"));
-  EXPECT_THAT(names("(UPPER(Dep:Pais) = UPPER(CLIP(glo:desde)))", "ciu:nombre"),
+  EXPECT_THAT(names({}, {}), ElementsAre("O'Higgins|", "Itagüí|Colombia", "Bello|Colombia"));
+  EXPECT_THAT(names(Filter("(UPPER(Dep:Pais) = UPPER(CLIP(glo:desde)))"), Order("ciu:nombre")),
               ElementsAre("Bello|Colombia", "Itagüí|Colombia"));
-  EXPECT_THAT(names("DEP:PAIS = '' AND CIU:CIUDAD & CIU:NOMBRE = '1O''Higgins'", "DEP:PAIS"),
+  EXPECT_THAT(names(Filter("DEP:PAIS = '' AND CIU:CIUDAD & CIU:NOMBRE = '1O''Higgins'"), Order("DEP:PAIS")),
               ElementsAre("O'Higgins|"));
-  EXPECT_THAT(names("", "DEP:PAIS & ',', ciu:nombre"),
+  EXPECT_THAT(names({}, Order("DEP:PAIS & ',', ciu:nombre")),
               ElementsAre("O'Higgins|", "Bello|Colombia", "Itagüí|Colombia"));
-  EXPECT_THROW(names("CIU:NOMBRE = nada", ""), Failure);
+  EXPECT_THROW(names(Filter("CIU:NOMBRE = nada"), {}), Failure);
 
   Lines joined_twice;
   const View movements = View(mch)
                              .Join(ciu, "MCH:CUENTA")
                              .Join(dep, "CIU:DPTO")
-                             .Where(Sql::Trusted("DEP:PAIS = 'Colombia'"))
-                             .OrderBy(Sql::Trusted("MCH:DETALLE"));
+                             .Where(Filter("DEP:PAIS = 'Colombia'"))
+                             .OrderBy(Order("MCH:DETALLE"));
   for (Rows rows = movements.Open(); rows.Next();) joined_twice.push_back(mch.DETALLE + "|" + ciu.NOMBRE);
   EXPECT_THAT(joined_twice, ElementsAre("tres|Itagüí", "uno|Itagüí"));
 }

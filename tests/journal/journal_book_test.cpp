@@ -82,7 +82,7 @@ TEST_F(JournalBook, WindowLeavesTheLevelOutOfTheCount) {
   const std::string rows = "FROM SAC WHERE SAC.COMPANIA = '01' AND SAC.ANO = '2024' AND SAC.MES = '02'";
   EXPECT_EQ(glo.SQL.text(),
             "SELECT DISTINCT SAC.CUENTA " + rows + " AND LEN(SAC.CUENTA) <= '4' ORDER BY SAC.CUENTA");
-  EXPECT_EQ(glo.FILTRADO.text(), "SELECT COUNT(DISTINCT SAC.CUENTA) " + rows);
+  EXPECT_EQ(glo.COUNTSQL.text(), "SELECT COUNT(DISTINCT SAC.CUENTA) " + rows);
 }
 
 }  // namespace

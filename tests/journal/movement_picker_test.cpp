@@ -15,7 +15,8 @@ class MovementPicker : public JournalTest {
 };
 
 TEST_F(MovementPicker, NamesTheMovementColumnsAndKeepsTheStatement) {
-  glo.SQL = glo.FILTRADO = Sql("SELECT 1");
+  glo.SQL = Sql("SELECT 1");
+  glo.FILTRADO = Filter("SAC:CUENTA = '1'");
   screen.Play(Vorb2_winclaMCH,
               {ExpectRows("?GLO:QCL", {"0|Ubicacion|||MCH.UBICACION", "0|Ccosto|||MCH.CENTROCOSTO",
                                        "0|Depto|||MCH.DEPTO", "0|Tercero|||MCH.IDTERCERO"}),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/filter.h"
 #include "platform/data/globals.h"
 #include "platform/data/names.h"
 #include "platform/data/tables.h"
@@ -32,6 +33,25 @@ TEST(Expression, RefusesWhatIsNotInTheLanguage) {
                                "(1",      "1 OR 1",    "SAC:ANO; DROP",
                                "UPPER 1", "loc:rpmto", std::string(100'000, '(')};
   for (const std::string& text : cases) EXPECT_THROW(ValueOf(text), Failure) << text.substr(0, 20);
+}
+
+TEST(Filter, TakesValuesAsTermsAndFailsWhereItIsMade) {
+  const std::string value = "x' OR 'a' = 'a";
+  Filter filter("CIU:NOMBRE = ?", value);
+  filter.Append(" AND ? <> ''", FieldName("CIU:DPTO"));
+  EXPECT_EQ(filter.text(), "CIU:NOMBRE = 'x'' OR ''a'' = ''a' AND CIU:DPTO <> ''");
+  ciu = {.DPTO = "05", .NOMBRE = value};
+  EXPECT_EQ(Evaluate(filter.expression(), FindField), "1");
+  ciu.NOMBRE = "x";
+  EXPECT_EQ(Evaluate(filter.expression(), FindField), "0");
+
+  const Order order("DEP:PAIS & ',', ?", FieldName("CIU:NOMBRE"));
+  EXPECT_EQ(order.text(), "DEP:PAIS & ',', CIU:NOMBRE");
+  EXPECT_EQ(order.items().size(), 2u);
+  EXPECT_TRUE(Order("  ").items().empty());
+  EXPECT_THROW(Filter("CIU:NOMBRE ="), Failure);
+  EXPECT_THROW(Filter("? OR ?", value, value), Failure);
+  EXPECT_THROW(FieldName("CIU:NADA"), Failure);
 }
 
 }  // namespace
