@@ -1,6 +1,7 @@
 #include "reports/ledgers/auxiliary_ledger.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "classification/conditions.h"
@@ -14,6 +15,12 @@
 
 namespace talverin::ledgers {
 
+std::string StarredThirdParty() { return "* " + Clip(sac.IDTERCERO) + " " + pro.RAZONSOCIAL; }
+
+AuxiliaryLedger::AuxiliaryLedger(const std::string& procedure, std::string frame_line,
+                                 const LedgerDescription& description, std::unique_ptr<LedgerReads> reads)
+    : ReportProcedure(procedure, std::move(frame_line)), description_(description), reads_(std::move(reads)) {}
+
 void AuxiliaryLedger::Init() {
   SetMonthName();
   sac = {};
@@ -23,7 +30,7 @@ void AuxiliaryLedger::Init() {
 }
 
 Sql AuxiliaryLedger::BalanceOrder() const {
-  Sql order = LeadingOrder();
+  Sql order(description_.leading_order);
   if (glo.CLASIFICADO) AppendClassificationOrder(order);
   order.AddToList(Sql("SAC.CUENTA"));
   if (std::ranges::none_of(ChosenDimensions(), &Dimension::IsThirdParty)) order.AddToList(Sql("SAC.IDTERCERO"));
@@ -31,34 +38,24 @@ Sql AuxiliaryLedger::BalanceOrder() const {
 }
 
 Rows AuxiliaryLedger::BuildAuxiliaryQuery() {
-  const Sql rows("???", CompanyRows(Periods()), AccountRangeCondition(), TypedRanges());
+  const Sql rows("???", CompanyRows(description_.periods()), AccountRangeCondition(), TypedRanges());
   const Sql order = BalanceOrder();
   glo.SQL = Sql("SELECT * ? ORDER BY ?", rows, order);
-  return OpenBalanceRows(rows, order);
+  ExpectRows(reads_->CountBalanceRows(rows));
+  return reads_->OpenBalanceRows(rows, order);
 }
 
 void AuxiliaryLedger::RunAuxiliaryLedger() {
   for (Rows rows = BuildAuxiliaryQuery(); rows.Next();) TakeBalanceRow();
-  movements_.reset();
+  reads_->CloseMovements();
   loc.totals = posting_rows_.total();
   loc.TOTALSACF = loc.totals.Closing();
   PrintGrandTotal();
 }
 
-// The rows of GLO:SQL, with no more of their columns than a ledger needs: the grand total tells their balance
-// keys apart.
-Rows AuxiliaryLedger::OpenBalanceRows(const Sql& rows, const Sql& order) {
-  ExpectRows(Count(Sql("SELECT COUNT(*) ?", rows)));
-  Sql columns("SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
-  Fields into{row_id_, sac.COMPANIA, sac.ANO, sac.MES, sac.CUENTA, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
-  for (const Dimension& dimension : Dimensions()) {
-    columns.Append(",SAC.?", Sql::Trusted(dimension.column));
-    into.push_back(sac.*dimension.balance);
-  }
-  return Select(Sql("SELECT ? ? ORDER BY ?", columns, rows, order), into);
-}
-
 void AuxiliaryLedger::TakeBalanceRow() {
+  if (description_.leaves_out_zero_rows && IsLeftOutAsZero(BalanceOf(sac))) return;
+  reads_->StartRow();
   ReadAccount(sac.CUENTA);
   loc.NOMCUENTA = ledgers::AccountLabel();
   const bool is_posting = IsPostingAccount(cue);
@@ -70,9 +67,9 @@ void AuxiliaryLedger::TakeBalanceRow() {
   if (std::exchange(account_in_hand_, account) != account && !StartAccountPeriod()) return;
 
   Read(pro, {sac.IDTERCERO});
-  loc.TERCERO = Left(ThirdPartyLabel(), 80);
+  loc.TERCERO = Left(description_.third_party_label(), 80);
   ShowProgress(cue.NOMCUENTA);
-  PrintAccountRow();
+  if (description_.account_line_for_each_row) PrintAccountRow();
   if (is_posting && ListsMovements()) PrintAccountMovements();
 }
 
@@ -80,65 +77,55 @@ void AuxiliaryLedger::TakeBalanceRow() {
 void AuxiliaryLedger::TakeClassification() {
   const std::string values = AppendRowClassification({}, sac).text();
   if (std::exchange(classification_values_, values) == values) return;
-  const ClassificationHeading before = std::exchange(loc.group, HeadingOfRow());
+  const ClassificationHeading before = std::exchange(loc.group, description_.group_heading(sac));
   if (before.ROMPTO.empty() && loc.group.ROMPTO.empty()) return;
-  loc.group_total = SumClassificationTotal();
+  const auto group_periods = description_.group_periods ? description_.group_periods : description_.periods;
+  loc.group_total = reads_->SumGroup(group_periods());
   Print(group_total_line_);
   export_.AddExportRow(kGroupLine);
 }
 
-Balance AuxiliaryLedger::GroupTotalOver(const Sql& periods) {
-  if (!group_totals_)
-    group_totals_.emplace(PostingRows(periods).Append("?", TypedRanges()), ChosenDimensions());
-  return group_totals_->Of(sac);
-}
-
 std::string AuxiliaryLedger::AccountKey() const {
-  return Clip(sac.CUENTA) + sac.ANO + sac.MES + loc.group.ROMPTO;
+  const std::string account = Clip(sac.CUENTA);
+  return (description_.account_line_per_period ? account + sac.ANO + sac.MES : account) + loc.group.ROMPTO;
 }
 
 // False when the account's sums are zero, which also leaves out the row in hand.
 bool AuxiliaryLedger::StartAccountPeriod() {
-  third_party_totals_.reset();
-  movements_.reset();
-  loc.account = SumAccountPeriod();
-  const bool prints = !IsLeftOutAsZero(loc.account);
-  row_left_out_ = prints ? "" : row_id_;
-  if (prints) PrintAccountLine();
-  return prints;
+  loc.account = reads_->SumAccountLine();
+  if (IsLeftOutAsZero(loc.account)) {
+    reads_->LeaveOutRow();
+    return false;
+  }
+  Print(account_line_);
+  return true;
 }
 
-Balance AuxiliaryLedger::SumAccountPeriod() { return SumBalances(RowsOfAccountPeriod(), kStopWithCode); }
-
-std::string AuxiliaryLedger::ThirdPartyLabel() const {
-  return "* " + Clip(sac.IDTERCERO) + " " + pro.RAZONSOCIAL;
+void AuxiliaryLedger::PrintAccountRow() {
+  Print(account_line_);
+  if (std::exchange(account_exported_, account_in_hand_) != account_in_hand_)
+    export_.AddExportRow(kAccountLine);
 }
 
-bool AuxiliaryLedger::ListsMovements() const { return Clip(glo.TPINFORME) == "D"; }
+bool AuxiliaryLedger::ListsMovements() const {
+  return description_.always_lists_movements || Clip(glo.TPINFORME) == "D";
+}
 
 void AuxiliaryLedger::PrintAccountMovements() {
   bool has_movements = false;
-  for (OpenMovements(); NextMovement();) {
+  for (reads_->OpenMovements(); reads_->NextMovement();) {
     has_movements = true;
     if (account_with_movements_ != sac.CUENTA) Print(movement_heading_);
     account_with_movements_ = sac.CUENTA;
-    TakeMovement();
+    reads_->TakeMovement(third_party_in_hand_);
     TakeThirdParty();
     loc.movement = SidesOf(mch);
     ShowItem(mch.DETALLE);
-    if (IsMovementRepeated() || IsLeftOutAsZero(loc.movement)) continue;
+    if (reads_->IsMovementRepeated() || IsLeftOutAsZero(loc.movement)) continue;
     Print(movement_line_);
     export_.AddExportRow(kMovementLine);
   }
-  if (!has_movements) TakeRowWithoutMovements();
-}
-
-void AuxiliaryLedger::TakeRowWithoutMovements() {
-  if (!IsBlank(sac.IDTERCERO)) TakeThirdParty();
-}
-
-void AuxiliaryLedger::OpenMovements() {
-  if (!movements_) movements_.emplace(row_left_out_);
+  if (!has_movements && (!IsBlank(sac.IDTERCERO) || description_.no_third_party_label)) TakeThirdParty();
 }
 
 void AuxiliaryLedger::TakeThirdParty() {
@@ -147,22 +134,27 @@ void AuxiliaryLedger::TakeThirdParty() {
 }
 
 void AuxiliaryLedger::StartThirdParty() {
-  if (IsBlank(sac.IDTERCERO)) return;
-  loc.third_party = SumThirdParty();
+  if (IsBlank(sac.IDTERCERO)) {
+    if (description_.no_third_party_label) loc.TERCERO = description_.no_third_party_label + sac.CUENTA;
+    return;
+  }
+  loc.third_party = reads_->SumThirdParty();
   loc.third_parties += loc.third_party;
-  if (!HasThirdPartyLine()) return;
+  if (description_.leaves_out_zero_third_parties && IsLeftOutAsZero(loc.third_party)) return;
   Print(third_party_line_);
   export_.AddExportRow(kThirdPartyLine);
 }
 
-Balance AuxiliaryLedger::SumThirdParty() {
-  if (!third_party_totals_)
-    third_party_totals_.emplace(RowsOfAccountPeriod(), std::vector{FindDimension("Tercero")});
-  return third_party_totals_->Of(sac);
-}
-
 void AuxiliaryLedger::PrintGrandTotal() {
-  if (loc.totals != Balance() || !loc.TOTALSACF.IsZero()) Print(grand_total_line_);
+  Balance& totals = loc.totals;
+  if (description_.evens_out_totals && totals.debits != totals.credits) {
+    BalanceClosingTotals(totals.debits, totals.credits);
+    if (totals.debits == totals.credits) {
+      totals.opening = totals.opening.RoundedToPesos();
+      loc.TOTALSACF = loc.TOTALSACF.RoundedToPesos();
+    }
+  }
+  if (totals != Balance() || !loc.TOTALSACF.IsZero()) Print(grand_total_line_);
 }
 
 }  // namespace talverin::ledgers

@@ -2,9 +2,17 @@
 #include "reports/ledgers/ledger_layout.h"
 
 namespace talverin::ledgers {
+namespace {
+
+constexpr Span kAccountGroup = kAmounts.opening.Previous(140);
+constexpr Span kAccount = kName.UpTo(kAccountGroup);
+
+}  // namespace
 
 Layout AuxiliaryLedger::LedgerLayout(PageHeader header, Break account_break,
-                                     std::vector<Cell> movement_captions, std::string& document) {
+                                     std::vector<Cell> movement_captions, std::string& document,
+                                     Band account_line) {
+  account_line_ = std::move(account_line);
   group_total_line_ =
       Band{kAmounts.BalanceRow({}, loc.group_total).Bold().Italic().RuleBelow()}.Heading().Inside(1);
   third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
@@ -26,6 +34,18 @@ Layout AuxiliaryLedger::LedgerLayout(PageHeader header, Break account_break,
   return layout;
 }
 
+Layout AuxiliaryLedger::PeriodLayout(std::vector<Cell> header_labels) {
+  Row account = kAmounts.BalanceRow(
+      {Label(loc.NOMCUENTA, "s80", kAccount), Show(loc.CAMPO, "s2", kAccountGroup)}, loc.account);
+  return LedgerLayout({.company = SetCompanyHeader(" - "),
+                       .title = "AUXILIARES",
+                       .reference = "Ref - Vorb2:RptAux",
+                       .subtitles = {PeriodLine(), MonthLine()},
+                       .captions = {kAmounts.Captions(std::move(header_labels))}},
+                      {.key = account_in_hand_, .heading = {std::move(account).Bold().SpaceAbove(40)}},
+                      MovementCaptions(), mch.DOCUMENTO);
+}
+
 TextLine AuxiliaryLedger::ThirdPartyColumns() {
   return {loc.third_party.debits, loc.third_party.credits, ClosingOf(loc.third_party), loc.third_party.opening,
           loc.TERCERO};
@@ -34,6 +54,11 @@ TextLine AuxiliaryLedger::ThirdPartyColumns() {
 TextLine AuxiliaryLedger::ClosingColumns() {
   return AccountTotalColumns(loc.third_parties) +
          TextLine{loc.totals.debits, loc.totals.credits, loc.totals.opening, kGrandTotal, loc.TOTALSACF};
+}
+
+TextLine AuxiliaryLedger::PeriodColumns(const TextLine& voucher) {
+  return BalanceColumns(loc.group_total) + ThirdPartyColumns() + MovementHeadingColumns(loc.NOMCUENTA) +
+         voucher + MovementColumns(mch.DOCUMENTO, loc.movement) + ClosingColumns();
 }
 
 }  // namespace talverin::ledgers

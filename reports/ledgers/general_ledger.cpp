@@ -10,18 +10,18 @@ constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);
 
+constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange,
+                                     .leading_order = "SAC.COMPANIA,SAC.ANO,SAC.MES"};
+
 /// "Auxiliar General": a range of periods, month by month.
 class GeneralLedger : public AuxiliaryLedger {
  public:
   GeneralLedger()
       : AuxiliaryLedger("Vorb2:RptAuxGen",
-                        "#REPORT,AT(260,1438,7844,9198),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)") {}
+                        "#REPORT,AT(260,1438,7844,9198),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)",
+                        kGeneral) {}
 
  private:
-  Sql Periods() const override { return ChosenPeriodRange(); }
-  Sql LeadingOrder() const override { return Sql("SAC.COMPANIA,SAC.ANO,SAC.MES"); }
-  void PrintAccountLine() override { Print(account_line_); }
-
   Layout BuildLayout() override {
     return LedgerLayout({.company = SetCompanyHeader("-"),
                          .title = "Auxiliar General",
@@ -30,7 +30,7 @@ class GeneralLedger : public AuxiliaryLedger {
                          .captions = {kAmounts.Captions({Caption("Año", kYear), Caption("Mes", kMonth)}),
                                       Row(MovementCaptions())}},
                         {.key = loc.CAMPO, .heading = {Row{Show(loc.CAMPO, "s2", kAccount).Size(5)}}}, {},
-                        mcp.DOCUMENTO);
+                        mcp.DOCUMENTO, AccountLine());
   }
 
   TextLine TextColumns() override {
@@ -40,11 +40,13 @@ class GeneralLedger : public AuxiliaryLedger {
            MovementColumns(mcp.DOCUMENTO, loc.movement) + ClosingColumns();
   }
 
-  Band account_line_{kAmounts
-                         .BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(sac.ANO, "s4", kYear),
-                                      Show(sac.MES, "s2", kMonth)},
-                                     loc.account)
-                         .Bold()};
+  Band AccountLine() {
+    return {kAmounts
+                .BalanceRow({Label(loc.NOMCUENTA, "s80", kAccount), Show(sac.ANO, "s4", kYear),
+                             Show(sac.MES, "s2", kMonth)},
+                            loc.account)
+                .Bold()};
+  }
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "frame/twin_rows.h"
-#include "frame/zero_lines.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
+#include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
-#include "reports/ledgers/period_ledger.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
@@ -37,79 +38,34 @@ Sql MovementStatement() {
       sac.GRUPO, sac.SUBGRUPO, sac.PRODUCTO, sac.SECCION, sac.SUCURSAL, sac.PROYECTO);
 }
 
-/// The ledger of one period that has an export, and shows the user each statement before it runs.
-class TracedLedger : public PeriodLedger {
+/// The reads of the traced ledger, each statement shown before it runs: in a message, or in a stop prompt where
+/// the user may end the run. Its movements and the sums of its third parties come one statement at a time.
+class ShownReads : public LedgerReads {
  public:
-  TracedLedger()
-      : PeriodLedger("Vorb2:RptAux",
-                     "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)") {}
-
- private:
-  void Init() override {
-    PeriodLedger::Init();
-    DefineExportColumns();
-  }
-
-  Layout BuildLayout() override { return PeriodLayout({}); }
-  TextLine TextColumns() override { return PeriodColumns({mch.COMPROBANTE, mch.FECHACTABLE.number}); }
-
-  Rows OpenBalanceRows(const Sql& rows, const Sql& /*order*/) override {
+  int CountBalanceRows(const Sql& rows) override {
     count_ = Sql("SELECT COUNT(*) ?", rows);
     ShowInStopPrompt(count_);
-    ExpectRows(Count(count_));
+    return Count(count_);
+  }
+
+  Rows OpenBalanceRows(const Sql& /*rows*/, const Sql& /*order*/) override {
     ShowInMessage(glo.SQL);
     return Select<SAC>(glo.SQL);
   }
 
-  void TakeBalanceRow() override {
-    if (IsLeftOutAsZero(BalanceOf(sac))) return;
-    ShowInStopPrompt(count_);
-    PeriodLedger::TakeBalanceRow();
+  void StartRow() override { ShowInStopPrompt(count_); }
+
+  Balance SumGroup(const Sql& periods) override {
+    ShowInMessage(SumStatement(AppendRowClassification(PostingRows(periods), sac)));
+    return LedgerReads::SumGroup(periods);
   }
 
-  ClassificationHeading HeadingOfRow() const override { return BuildHeadingWithThirdParty(sac); }
-
-  // Up to the final period, although the ledger lists the first alone.
-  Balance SumClassificationTotal() override {
-    ShowInMessage(SumStatement(AppendRowClassification(PostingRows(ChosenPeriodRange()), sac)));
-    return GroupTotalOver(ChosenPeriodRange());
-  }
-
-  Balance SumAccountPeriod() override {
+  // An account's first line is shown twice.
+  Balance SumAccountLine() override {
     const Sql statement = SumStatement(RowsOfAccountPeriod());
     if (std::exchange(account_summed_, sac.CUENTA) != sac.CUENTA) ShowInStopPrompt(statement);
     ShowInStopPrompt(statement);
-    return PeriodLedger::SumAccountPeriod();
-  }
-
-  void PrintAccountRow() override {
-    PrintAccountLine();
-    if (std::exchange(account_exported_, account_in_hand_) != account_in_hand_)
-      export_.AddExportRow(kAccountLine);
-  }
-
-  std::string ThirdPartyLabel() const override { return Clip(sac.IDTERCERO) + "  " + pro.RAZONSOCIAL; }
-
-  void OpenMovements() override {
-    ShowInMessage(MovementStatement());
-    lines_ = Select<MCH>(MovementStatement(), kStopWithError);
-    repeated_ = twins_.Repeats(sac);
-  }
-
-  bool NextMovement() override { return lines_->Next(); }
-  bool IsMovementRepeated() const override { return repeated_; }
-  void TakeRowWithoutMovements() override { TakeThirdParty(); }
-
-  void TakeMovement() override {
-    // Before its first third party the ledger says that it holds a hundred Z's, as it always has.
-    Notify("LOC:IDTERCERO = " + third_party_in_hand_.value_or(std::string(100, 'Z')) +
-               " SAC:IDTERCERO = " + sac.IDTERCERO + " SAC:CUENTA = " + sac.CUENTA,
-           "", MessageBox::Icon::None);
-  }
-
-  void StartThirdParty() override {
-    if (IsBlank(sac.IDTERCERO)) loc.TERCERO = "SALDO SIN TERCERO, CUENTA: " + sac.CUENTA;
-    PeriodLedger::StartThirdParty();
+    return LedgerReads::SumAccountLine();
   }
 
   Balance SumThirdParty() override {
@@ -119,16 +75,58 @@ class TracedLedger : public PeriodLedger {
     return SumBalances(rows, kStopWithCode);
   }
 
-  void PrintGrandTotal() override {
-    Balance& totals = loc.totals;
-    const bool differed = totals.debits != totals.credits;
-    BalanceClosingTotals(totals.debits, totals.credits);
-    if (differed && totals.debits == totals.credits) {
-      totals.opening = totals.opening.RoundedToPesos();
-      loc.TOTALSACF = loc.TOTALSACF.RoundedToPesos();
-    }
-    PeriodLedger::PrintGrandTotal();
+  void OpenMovements() override {
+    ShowInMessage(MovementStatement());
+    lines_ = Select<MCH>(MovementStatement(), kStopWithError);
+    repeated_ = twins_.Repeats(sac);
   }
+
+  bool NextMovement() override { return lines_->Next(); }
+  bool IsMovementRepeated() const override { return repeated_; }
+
+  void TakeMovement(const std::optional<std::string>& third_party_in_hand) override {
+    // Before its first third party the ledger says that it holds a hundred Z's, as it always has.
+    Notify("LOC:IDTERCERO = " + third_party_in_hand.value_or(std::string(100, 'Z')) +
+               " SAC:IDTERCERO = " + sac.IDTERCERO + " SAC:CUENTA = " + sac.CUENTA,
+           "", MessageBox::Icon::None);
+  }
+
+ private:
+  Sql count_;
+  std::optional<Rows> lines_;
+  TwinRows twins_;
+  bool repeated_ = false;
+  std::string account_summed_;
+};
+
+// Its groups are headed by the third party too, and their totals run up to the final period, although the
+// ledger lists the first alone.
+constexpr LedgerDescription kTraced{
+    .periods = ChosenPeriod,
+    .group_periods = ChosenPeriodRange,
+    .account_line_for_each_row = true,
+    .leaves_out_zero_rows = true,
+    .evens_out_totals = true,
+    .group_heading = BuildHeadingWithThirdParty,
+    .third_party_label = [] { return Clip(sac.IDTERCERO) + "  " + pro.RAZONSOCIAL; },
+    .no_third_party_label = "SALDO SIN TERCERO, CUENTA: "};
+
+/// The ledger of one period that has an export, and shows the user each statement before it runs.
+class TracedLedger : public AuxiliaryLedger {
+ public:
+  TracedLedger()
+      : AuxiliaryLedger("Vorb2:RptAux",
+                        "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)",
+                        kTraced, std::make_unique<ShownReads>()) {}
+
+ private:
+  void Init() override {
+    AuxiliaryLedger::Init();
+    DefineExportColumns();
+  }
+
+  Layout BuildLayout() override { return PeriodLayout({}); }
+  TextLine TextColumns() override { return PeriodColumns({mch.COMPROBANTE, mch.FECHACTABLE.number}); }
 
   void DefineExportColumns() {
     export_.DefineExportColumns("Reporte Auxiliares",
@@ -164,12 +162,6 @@ class TracedLedger : public PeriodLedger {
                                  {"totalSACI", "n21.2", loc.totals.opening},
                                  {"totalSACF", "n21.2", loc.TOTALSACF}});
   }
-
-  Sql count_;
-  std::optional<Rows> lines_;
-  TwinRows twins_;
-  bool repeated_ = false;
-  std::string account_summed_, account_exported_;
 };
 
 }  // namespace

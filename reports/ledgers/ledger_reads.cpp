@@ -1,0 +1,46 @@
+#include "reports/ledgers/ledger_reads.h"
+
+#include <vector>
+
+#include "frame/dimensions.h"
+#include "platform/data/fetch.h"
+#include "reports/ledgers/balance_rows.h"
+
+namespace talverin::ledgers {
+
+int LedgerReads::CountBalanceRows(const Sql& rows) { return Count(Sql("SELECT COUNT(*) ?", rows)); }
+
+Rows LedgerReads::OpenBalanceRows(const Sql& rows, const Sql& order) {
+  Sql columns("SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
+  Fields into{row_id_, sac.COMPANIA, sac.ANO, sac.MES, sac.CUENTA, sac.SALDOINICIAL, sac.DEBITOS, sac.CREDITOS};
+  for (const Dimension& dimension : Dimensions()) {
+    columns.Append(",SAC.?", Sql::Trusted(dimension.column));
+    into.push_back(sac.*dimension.balance);
+  }
+  return Select(Sql("SELECT ? ? ORDER BY ?", columns, rows, order), into);
+}
+
+Balance LedgerReads::SumGroup(const Sql& periods) {
+  if (!group_totals_)
+    group_totals_.emplace(PostingRows(periods).Append("?", TypedRanges()), ChosenDimensions());
+  return group_totals_->Of(sac);
+}
+
+Balance LedgerReads::SumAccountLine() {
+  row_left_out_.clear();
+  third_party_totals_.reset();
+  movements_.reset();
+  return SumBalances(RowsOfAccountPeriod(), kStopWithCode);
+}
+
+Balance LedgerReads::SumThirdParty() {
+  if (!third_party_totals_)
+    third_party_totals_.emplace(RowsOfAccountPeriod(), std::vector{FindDimension("Tercero")});
+  return third_party_totals_->Of(sac);
+}
+
+void LedgerReads::OpenMovements() {
+  if (!movements_) movements_.emplace(row_left_out_);
+}
+
+}  // namespace talverin::ledgers
