@@ -1,5 +1,6 @@
 #include "classification/conditions.h"
 
+#include "frame/period_rows.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/services/gruv.h"
@@ -15,6 +16,22 @@ Sql RangeOf(const QCL& row) {
 
 void AppendClassificationFilter(Sql& statement) {
   for (const QCL& row : glo.QCL.Chosen()) statement.Append(" AND ?", RangeOf(row));
+}
+
+Sql ClassifiedPeriodCondition() {
+  Sql condition = PeriodCondition();
+  AppendClassificationFilter(condition);
+  return condition;
+}
+
+Sql AccountCount(const Sql& condition) {
+  return Sql("SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ?", condition);
+}
+
+Sql ClassifiedRowsOfMonth(const std::string& account) {
+  Sql rows = AccountRowsOfMonth(account);
+  AppendClassificationFilter(rows);
+  return rows;
 }
 
 Filter FilterRangeOf(const QCL& row) {

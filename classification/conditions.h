@@ -22,6 +22,15 @@ Filter FilterRangeOf(const QCL& row);
 /// " AND " and the range of each chosen row, in a view's filter.
 void AppendClassificationFilter(Filter& filter);
 
+/// The period GLO:ANO and GLO:MES of the user's company, within the chosen ranges.
+Sql ClassifiedPeriodCondition();
+
+/// "SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ...": how many accounts have rows under the condition.
+Sql AccountCount(const Sql& condition);
+
+/// "FROM SAC WHERE ...": the rows of one account in that period, within the chosen ranges.
+Sql ClassifiedRowsOfMonth(const std::string& account);
+
 /// Adds the chosen columns to an order, the outermost first.
 void AppendClassificationOrder(Sql& order);
 

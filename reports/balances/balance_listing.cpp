@@ -29,12 +29,6 @@ Sql BuildBalanceQuery() {
   return Sql("SELECT COUNT(?) ?", selected, rows);
 }
 
-Sql BuildAccountSumQuery(const std::string& account) {
-  Sql rows = AccountRowsOfMonth(account);
-  AppendClassificationFilter(rows);
-  return rows;
-}
-
 }  // namespace
 
 BalanceListing::BalanceListing(const Form& form)
@@ -64,7 +58,7 @@ void BalanceListing::PrintSummaryBalance(const Level& level) {
   std::string account;
   for (Rows accounts = Select(glo.SQL, {account}); accounts.Next(); ShowProgress(loc.NOMCUENTA)) {
     if (!level.Contains(account)) continue;
-    const Sql account_rows = BuildAccountSumQuery(account);
+    const Sql account_rows = ClassifiedRowsOfMonth(account);
     loc.line = SumBalances(account_rows);
     if (IsLeftOut()) continue;
     if (IsClassAccount(account)) loc.totals += loc.line;

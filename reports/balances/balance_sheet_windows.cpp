@@ -1,14 +1,12 @@
 #include "classification/classified_period_window.h"
 #include "classification/conditions.h"
-#include "frame/period_rows.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin::balances {
 namespace {
 
 void BuildBalanceSheetQuery() {
-  Sql condition = PeriodCondition();
-  AppendClassificationFilter(condition);
+  const Sql condition = ClassifiedPeriodCondition();
   glo.ORDENSQL.clear();
   glo.SQL =
       Sql("SELECT SAC.CUENTA,CUE.NOMCUENTA,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS), "
@@ -16,7 +14,7 @@ void BuildBalanceSheetQuery() {
           " FROM SAC,CUE  WHERE SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA AND ?"
           " GROUP BY SAC.CUENTA,CUE.NOMCUENTA,CUE.PYG,CUE.TIPO ORDER BY SAC.CUENTA",
           condition);
-  glo.COUNTSQL = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) FROM SAC WHERE ?", condition);
+  glo.COUNTSQL = AccountCount(condition);
 }
 
 class BalanceSheetWindow : public ClassifiedPeriodWindow {

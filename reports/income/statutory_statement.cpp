@@ -1,6 +1,5 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
-#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
 #include "platform/data/fetch.h"
@@ -128,9 +127,7 @@ class StatutoryStatement : public ReportProcedure {
       // A summary account would count the amounts of those below it once more.
       if (!IsPostingAccount(account)) continue;
       ShowItem(account.NOMCUENTA);
-      Sql rows = AccountRowsOfMonth(account.CUENTA);
-      AppendClassificationFilter(rows);
-      sum += SumBalances(rows, kStopWithCode);
+      sum += SumBalances(ClassifiedRowsOfMonth(account.CUENTA), kStopWithCode);
     }
     return sum;
   }

@@ -4,6 +4,7 @@
 #include "classification/conditions.h"
 #include "frame/accounts.h"
 #include "frame/balance.h"
+#include "frame/period_rows.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
 #include "frame/skeletons/signatures.h"
@@ -38,9 +39,8 @@ bool PrintsLetterhead() {
 bool PrintsVoucherSums() { return SameText(glo.TIP_INF, "Detallado") && (glo.NVL == 4 || glo.NVL == 5); }
 
 Sides SumAccountClassified(const std::string& account) {
-  Sql rows = AccountRowsOfMonth(account);
-  if (glo.CLASIFICADO) AppendClassificationFilter(rows);
-  const Balance sum = SumBalances(rows);
+  const Balance sum =
+      SumBalances(glo.CLASIFICADO ? ClassifiedRowsOfMonth(account) : AccountRowsOfMonth(account));
   return {sum.debits, sum.credits};
 }
 

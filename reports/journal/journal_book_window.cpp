@@ -17,11 +17,11 @@ const Listed kWindow{{.name = "Vorb2:WinRptLibroDiario",
 
 void BuildJournalBookQuery() {
   Read(nvl, {std::to_string(glo.NVL)});
-  Sql rows("FROM SAC WHERE ?", PeriodCondition());
-  AppendClassificationFilter(rows);
+  const Sql condition = ClassifiedPeriodCondition();
   glo.ORDENSQL.clear();
-  glo.SQL = Sql("SELECT DISTINCT SAC.CUENTA ?? ORDER BY SAC.CUENTA", rows, LevelCondition());
-  glo.COUNTSQL = Sql("SELECT COUNT(DISTINCT SAC.CUENTA) ?", rows);
+  glo.SQL =
+      Sql("SELECT DISTINCT SAC.CUENTA FROM SAC WHERE ?? ORDER BY SAC.CUENTA", condition, LevelCondition());
+  glo.COUNTSQL = AccountCount(condition);
 }
 
 class JournalBookWindow : public ClassifiedPeriodWindow {
