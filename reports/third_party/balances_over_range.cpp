@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "frame/accounts.h"
@@ -42,6 +43,32 @@ std::vector<SortedSums::Sum> LoadThirdPartyBalances() {
   std::ranges::stable_sort(QSAC, {}, &SortedSums::Sum::first_period);
   return QSAC;
 }
+
+/// One third party's accounts with their balances over the range, taken in their order as its movements come.
+class AccountsOfThirdParty {
+ public:
+  explicit AccountsOfThirdParty(const Sql& rows)
+      : sums_(rows, Sql("SAC.IDTERCERO,SAC.CUENTA"), kMessageWithDriverText), has_sum_(sums_.Next()) {}
+
+  void Start(const std::string& third_party) {
+    third_party_ = third_party;
+    while (has_sum_ && sums_.sum().key[0] < third_party) has_sum_ = sums_.Next();
+  }
+
+  /// The next of the accounts that come no later than `last`; with no `last`, the next of all. None before the
+  /// first third party starts.
+  std::optional<SortedSums::Sum> Next(const std::optional<std::string>& last) {
+    if (!has_sum_ || sums_.sum().key[0] != third_party_ || (last && sums_.sum().key[1] > *last)) return {};
+    std::optional<SortedSums::Sum> sum = sums_.sum();
+    has_sum_ = sums_.Next();
+    return sum;
+  }
+
+ private:
+  SortedSums sums_;
+  bool has_sum_;
+  std::optional<std::string> third_party_;
+};
 
 void ShowResultFile() {
   if (rru.size() == 0) return;
@@ -90,21 +117,36 @@ class BalancesOverRange : public MovementListing {
     if (!QSAC.empty()) Print(totals_line_);
   }
 
+  // A third party that moved has a line for each of its accounts, those that did not move too, so that its own
+  // line is the sum of theirs.
   void PrintThirdPartyDetail() {
     SortedSums QSAC(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText);
-    SortedSums QSACT(BalanceRows(), Sql("SAC.IDTERCERO,SAC.CUENTA"), kMessageWithDriverText);
+    AccountsOfThirdParty accounts(BalanceRows());
     const Sql order("MCH.IDTERCERO,MCH.CUENTA,MCH.ANO,MCH.MES,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1");
     std::optional<std::string> last_third_party, last_account;
     PrintMovements(MovementRows(), order, [&] {
       const bool starts_third_party = std::exchange(last_third_party, mch.IDTERCERO) != mch.IDTERCERO;
       const bool starts_account = std::exchange(last_account, mch.CUENTA) != mch.CUENTA || starts_third_party;
-      if (starts_third_party && QSAC.Seek({mch.IDTERCERO})) PrintThirdParty(third_party_line_, QSAC.sum());
-      if (starts_account && QSACT.Seek({mch.IDTERCERO, mch.CUENTA})) {
-        SetAccount(mch.CUENTA, QSACT.sum().balance);
-        Print(account_line_);
+      if (starts_third_party) {
+        PrintAccounts(accounts, std::nullopt);
+        accounts.Start(mch.IDTERCERO);
+        if (QSAC.Seek({mch.IDTERCERO})) PrintThirdParty(third_party_line_, QSAC.sum());
       }
+      if (starts_account) PrintAccounts(accounts, mch.CUENTA);
     });
-    if (last_third_party) Print(totals_line_);
+    if (!last_third_party) return;
+    PrintAccounts(accounts, std::nullopt);
+    Print(totals_line_);
+  }
+
+  // Those up to the one whose movements come next, or all that are left. One without movements whose balance is
+  // zero adds nothing, and prints nothing.
+  void PrintAccounts(AccountsOfThirdParty& accounts, const std::optional<std::string>& moving) {
+    while (const std::optional<SortedSums::Sum> sum = accounts.Next(moving)) {
+      if (sum->key[1] != moving && sum->balance == Balance()) continue;
+      SetAccount(sum->key[1], sum->balance);
+      Print(account_line_);
+    }
   }
 
   void PrintThirdParty(const Band& line, const SortedSums::Sum& sum) {

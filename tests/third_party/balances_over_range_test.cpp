@@ -49,6 +49,22 @@ TEST_F(BalancesOverRange, DetailPrintsEachLineOnceWithTheFiguresOfTheWholeRange)
                           "Total General ...|100.00|1,063.25|1,030.00|133.25"));
 }
 
+// D'Luca also owes a supplier's account that did not move in the range: its line keeps his own the sum of
+// his accounts' lines. Quieto never moved, so he has no line, and Niño's zero in it adds nothing.
+TEST_F(BalancesOverRange, DetailHasALineForEachAccountOfAThirdPartyThatMoved) {
+  books.Execute(
+      "INSERT INTO CUE (COMPANIA, CUENTA, NOMCUENTA, TIPO) VALUES ('01', '2205', 'Proveedores', 'Detalle');"
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, SALDOINICIAL, DEBITOS, CREDITOS) VALUES"
+      " ('01', '2024', '01', '2205', 'T2', -40, 0, 0), ('01', '2023', '12', '2205', 'T1', 0, 0, 0)");
+  const Lines balances = Body("--set GLO:TODAS_CUE=1 --set GLO:CUENTA=1305 --set GLO:CUENTA1=2205 ");
+  EXPECT_THAT(balances,
+              ElementsAre("T1 Niño|0.00|1,000.00|0.00|1,000.00", "1305 Clientes|0.00|1,000.00|0.00|1,000.00",
+                          "FV|02.01.2024|2|F2|Venta|1,000.00|0.00", "T2 D'Luca|60.00|63.25|30.00|93.25",
+                          "1305 Clientes|100.00|63.25|30.00|133.25", testing::_, testing::_, testing::_,
+                          testing::_, testing::_, "2205 Proveedores|(40.00)|0.00|0.00|(40.00)",
+                          "Total General ...|60.00|1,063.25|30.00|1,093.25"));
+}
+
 TEST_F(BalancesOverRange, RangesRestrictTheRows) {
   EXPECT_THAT(
       Body(kOnlyCustomers + "--set GLO:HASTA=T1"),
