@@ -33,7 +33,11 @@ Filter::Term Filter::Piece(std::string_view value) {
 }
 
 Filter::Filter(std::string_view fixed, const std::vector<Term>& terms) : text_(Filled(fixed, terms)) {
-  if (!IsBlank(text_)) expression_ = Expression::Parse(fixed, ExpressionsOf(terms));
+  if (IsBlank(text_)) {
+    text_.clear();
+  } else {
+    expression_ = Expression::Parse(fixed, ExpressionsOf(terms));
+  }
 }
 
 Filter& Filter::Append(std::string_view fixed, std::vector<Term> terms) {

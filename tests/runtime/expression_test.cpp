@@ -49,6 +49,7 @@ TEST(Filter, TakesValuesAsTermsAndFailsWhereItIsMade) {
   EXPECT_EQ(order.text(), "DEP:PAIS & ',', CIU:NOMBRE");
   EXPECT_EQ(order.items().size(), 2u);
   EXPECT_TRUE(Order("  ").items().empty());
+  EXPECT_TRUE(Filter("  ").empty());
   EXPECT_THROW(Filter("CIU:NOMBRE ="), Failure);
   EXPECT_THROW(Filter("? OR ?", value, value), Failure);
   EXPECT_THROW(FieldName("CIU:NADA"), Failure);
