@@ -10,9 +10,11 @@
 namespace talverin {
 namespace {
 
+const Listed kPicker{PickerListing("Vorb2:wincla")};
+
 class BalancePicker : public ClassificationPicker {
  public:
-  BalancePicker() : ClassificationPicker("Vorb2:wincla") { AddClassificationList(Vorb2_FrmQCL, "s60"); }
+  BalancePicker() : ClassificationPicker(kPicker.name()) { AddClassificationList(Vorb2_FrmQCL, "s60"); }
 
  private:
   void LoadClassifications() override {
@@ -26,8 +28,6 @@ class BalancePicker : public ClassificationPicker {
     ClassificationPicker::Continue();
   }
 };
-
-const Listed kPicker{PickerListing("Vorb2:wincla")};
 
 std::optional<QCL> LoadClassification(const char* name) {
   if (SameText(name, "Tercero")) return QCL{.CLASIFICA = name};

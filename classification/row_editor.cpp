@@ -67,6 +67,6 @@ Procedure RowEditorListing(std::string name) {
               "entra en el informe. Con prioridad 0 el campo no se usa."};
 }
 
-void Vorb2_FrmQCL() { RowEditor("Vorb2:FrmQCL").Run(); }
+void Vorb2_FrmQCL() { RowEditor(kEditor.name()).Run(); }
 
 }  // namespace talverin

@@ -33,9 +33,17 @@ class BalanceListingWindow : public ClassifiedPeriodWindow {
   AccountRange accounts_{*this, " Seleccionar Cuentas ?", "?Button5", "?Button6", Accounts().Direct()};
 };
 
+const Listed kTrialBalance{
+    {.name = "Vorb2:WinRptSACP",
+     .kind = Procedure::Kind::Window,
+     .title = "Balance de Comprobacion",
+     .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
+             "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
+     .family = family::kBalances}};
+
 class TrialBalanceWindow : public BalanceListingWindow {
  public:
-  TrialBalanceWindow() : BalanceListingWindow("Vorb2:WinRptSACP") {
+  TrialBalanceWindow() : BalanceListingWindow(kTrialBalance.name()) {
     AddLine(Check("?GLO:IMPRIMECEROS", "Imprimir Saldos en Cero ?", glo.IMPRIMECEROS));
     AddFields();
   }
@@ -56,14 +64,6 @@ class TrialBalanceWindow : public BalanceListingWindow {
   }
 };
 
-class LedgerWindow : public BalanceListingWindow {
- public:
-  LedgerWindow() : BalanceListingWindow("Vorb2:WinRptMAYOR") { AddFields(); }
-
- private:
-  void RunClassifiedReport() override { Vorb2_RptSACM(); }
-};
-
 const Listed kLedger{
     {.name = "Vorb2:WinRptMAYOR",
      .kind = Procedure::Kind::Window,
@@ -72,13 +72,13 @@ const Listed kLedger{
              "con totales y firmas. El detallado muestra además los movimientos.",
      .family = family::kBalances}};
 
-const Listed kTrialBalance{
-    {.name = "Vorb2:WinRptSACP",
-     .kind = Procedure::Kind::Window,
-     .title = "Balance de Comprobacion",
-     .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
-             "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
-     .family = family::kBalances}};
+class LedgerWindow : public BalanceListingWindow {
+ public:
+  LedgerWindow() : BalanceListingWindow(kLedger.name()) { AddFields(); }
+
+ private:
+  void RunClassifiedReport() override { Vorb2_RptSACM(); }
+};
 
 }  // namespace
 

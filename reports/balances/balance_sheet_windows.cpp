@@ -17,25 +17,6 @@ void BuildBalanceSheetQuery() {
   glo.COUNTSQL = AccountCount(condition);
 }
 
-class BalanceSheetWindow : public ClassifiedPeriodWindow {
- public:
-  BalanceSheetWindow() : ClassifiedPeriodWindow("Vorb2:WinRptBalance") { AddUsualLines(); }
-
- private:
-  void RunClassifiedReport() override {
-    BuildBalanceSheetQuery();
-    Vorb2_RptBalance();
-  }
-};
-
-class BalanceSheetRowsWindow : public PeriodLevelWindow {
- public:
-  BalanceSheetRowsWindow() : PeriodLevelWindow("Vorb2:WinRptB", "Balance General") { AddPeriodAndLevel(); }
-
- private:
-  void RunReport() override { Vorb2_RptB(); }
-};
-
 const Listed kBalanceSheet{
     {.name = "Vorb2:WinRptBalance",
      .kind = Procedure::Kind::Window,
@@ -44,6 +25,17 @@ const Listed kBalanceSheet{
              "resultado del ejercicio se calcula y se lleva al patrimonio.",
      .family = family::kBalances}};
 
+class BalanceSheetWindow : public ClassifiedPeriodWindow {
+ public:
+  BalanceSheetWindow() : ClassifiedPeriodWindow(kBalanceSheet.name()) { AddUsualLines(); }
+
+ private:
+  void RunClassifiedReport() override {
+    BuildBalanceSheetQuery();
+    Vorb2_RptBalance();
+  }
+};
+
 const Listed kBalanceSheetRows{
     {.name = "Vorb2:WinRptB",
      .kind = Procedure::Kind::Window,
@@ -51,6 +43,16 @@ const Listed kBalanceSheetRows{
      .help = "Saldo inicial, débitos, créditos y saldo de las cuentas de balance hasta el "
              "nivel indicado, por tercero y dimensión, sin el resultado del ejercicio.",
      .family = family::kBalances}};
+
+class BalanceSheetRowsWindow : public PeriodLevelWindow {
+ public:
+  BalanceSheetRowsWindow() : PeriodLevelWindow(kBalanceSheetRows.name(), "Balance General") {
+    AddPeriodAndLevel();
+  }
+
+ private:
+  void RunReport() override { Vorb2_RptB(); }
+};
 
 }  // namespace
 

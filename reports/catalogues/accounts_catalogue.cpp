@@ -75,7 +75,7 @@ TextLine AccountTextLine(AccountValues& loc) {
 }
 
 Catalogue ChartOfAccounts(AccountValues& loc) {
-  return {.procedure = "Vorb2:RptCUE",
+  return {.procedure = kReport.name(),
           .frame_line = "#REPORT,AT(250,1302,8250,8688),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,188)",
           .rows = View(cue).Where(Filter("UPPER(CLIP(CUE:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
           .columns = {{"CODIGO", cue.CUENTA, "s16", kCodeWidth},

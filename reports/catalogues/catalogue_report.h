@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "frame/skeletons/report_procedure.h"
 #include "reports/catalogues/columns.h"
 
@@ -9,7 +11,7 @@ inline constexpr const char* kRecordCount = "TOTALES DE REGISTROS >>>";
 
 /// What one catalogue is. Its title is the one that its procedure is listed with.
 struct Catalogue {
-  const char* procedure;
+  std::string procedure;
   const char* frame_line;
   View rows;  ///< Before GLO:FILTRADO and GLO:ORDEN choose and order them.
   Columns columns;

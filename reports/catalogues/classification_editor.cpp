@@ -6,9 +6,11 @@
 namespace talverin::catalogues {
 namespace {
 
-const Listed kEditors[] = {Listed{RowEditorListing("Vorb2:FrmQCLCIU")},
-                           Listed{RowEditorListing("Vorb2:FrmQCLCUE")},
-                           Listed{RowEditorListing("Vorb2:FrmQCLPRO")}};
+const Listed kCityEditor{RowEditorListing("Vorb2:FrmQCLCIU")};
+
+const Listed kAccountEditor{RowEditorListing("Vorb2:FrmQCLCUE")};
+
+const Listed kThirdPartyEditor{RowEditorListing("Vorb2:FrmQCLPRO")};
 
 class CatalogueRowEditor : public RowEditor {
  public:
@@ -60,13 +62,13 @@ class CatalogueRowEditor : public RowEditor {
 }  // namespace talverin::catalogues
 
 void talverin::Vorb2_FrmQCLCIU() {
-  catalogues::CatalogueRowEditor("Vorb2:FrmQCLCIU", catalogues::CityFields()).Run();
+  catalogues::CatalogueRowEditor(catalogues::kCityEditor.name(), catalogues::CityFields()).Run();
 }
 
 void talverin::Vorb2_FrmQCLCUE() {
-  catalogues::CatalogueRowEditor("Vorb2:FrmQCLCUE", catalogues::AccountFields()).Run();
+  catalogues::CatalogueRowEditor(catalogues::kAccountEditor.name(), catalogues::AccountFields()).Run();
 }
 
 void talverin::Vorb2_FrmQCLPRO() {
-  catalogues::CatalogueRowEditor("Vorb2:FrmQCLPRO", catalogues::ThirdPartyFields()).Run();
+  catalogues::CatalogueRowEditor(catalogues::kThirdPartyEditor.name(), catalogues::ThirdPartyFields()).Run();
 }

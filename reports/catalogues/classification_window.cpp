@@ -1,3 +1,5 @@
+#include <string>
+
 #include "classification/picker.h"
 #include "platform/runtime/text.h"
 #include "reports/catalogues/classification_fields.h"
@@ -10,20 +12,22 @@ namespace {
 const std::string kHowToClassify =
     " Elija un campo y pulse Indicar Clasificacion para darle prioridad y rango; sin ninguno se imprime todo.";
 
-const Listed kWindows[] = {
+const Listed kCitiesWindow =
     ListWindow("Vorb2:winclaCIU", "Catalogo de Cuidades",
-               "Las ciudades, agrupadas por departamento o por país." + kHowToClassify),
+               "Las ciudades, agrupadas por departamento o por país." + kHowToClassify);
+
+const Listed kAccountsWindow =
     ListWindow("Vorb2:winclaCUE", "Catalogo de Cuentas",
                "El plan de cuentas de la compañía. El detallado puede mostrar los índices de cada cuenta, las "
                "cuentas que afecta y sus cuentas de cierre." +
-                   kHowToClassify),
-    ListWindow(
-        "Vorb2:winclaPRO", "Catalogo de Terceros",
-        "Los terceros. El detallado muestra además su dirección, sus teléfonos y su banco." + kHowToClassify),
-};
+                   kHowToClassify);
+
+const Listed kThirdPartiesWindow = ListWindow(
+    "Vorb2:winclaPRO", "Catalogo de Terceros",
+    "Los terceros. El detallado muestra además su dirección, sus teléfonos y su banco." + kHowToClassify);
 
 struct ClassifiedCatalogue {
-  const char* window;
+  std::string window;
   const ClassificationFields& fields;
   void (*row_editor)();
   void (*report)();
@@ -83,7 +87,7 @@ class ClassificationWindow : public ClassificationPicker {
 
 class CitiesWindow : public ClassificationWindow {
  public:
-  CitiesWindow() : ClassificationWindow({"Vorb2:winclaCIU", CityFields(), Vorb2_FrmQCLCIU, Vorb2_RptCIU}) {
+  CitiesWindow() : ClassificationWindow({kCitiesWindow.name(), CityFields(), Vorb2_FrmQCLCIU, Vorb2_RptCIU}) {
     AddFieldList();
   }
 };
@@ -92,7 +96,7 @@ class AccountsWindow : public ClassificationWindow {
  public:
   AccountsWindow()
       : ClassificationWindow(
-            {"Vorb2:winclaCUE", AccountFields(), Vorb2_FrmQCLCUE, Vorb2_RptCUE, Order("CUE:Cuenta")}) {
+            {kAccountsWindow.name(), AccountFields(), Vorb2_FrmQCLCUE, Vorb2_RptCUE, Order("CUE:Cuenta")}) {
     AddSection(Section::Frame::Group, "Detalle de :");
     for (Control& option : detail_options_) AddLine(option);
     AddSection(Section::Frame::None);
@@ -122,7 +126,7 @@ class ThirdPartiesWindow : public ClassificationWindow {
  public:
   ThirdPartiesWindow()
       : ClassificationWindow(
-            {"Vorb2:winclaPRO", ThirdPartyFields(), Vorb2_FrmQCLPRO, Vorb2_RptPRO, Order("Pro:cia")}) {
+            {kThirdPartiesWindow.name(), ThirdPartyFields(), Vorb2_FrmQCLPRO, Vorb2_RptPRO, Order("Pro:cia")}) {
     AddReportKind();
     AddFieldList();
   }

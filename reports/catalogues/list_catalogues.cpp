@@ -6,16 +6,22 @@
 namespace talverin::catalogues {
 namespace {
 
-const Listed kReports[] = {
+const Listed kPeriodsReport =
     ListReport("Vorb2:RptCPC", "Catalogo Para Periodos Contables",
-               "Los períodos contables, con sus fechas, su PAAG y si están cerrados y ajustados."),
-    ListReport("Vorb2:RptDEP", "DEPARTAMENTOS O REGIONES", "Los departamentos y regiones, con su país."),
-    ListReport("Vorb2:RptCiudades", "CIUDADES", "Las ciudades, con su departamento y su país."),
-    ListReport("Vorb2:RptPUC", "PLAN UNICO DE CUENTAS", "Los códigos y nombres del Plan Único de Cuentas."),
-    ListReport("Vorb2:RptCIU", "Catalogo de Ciudades",
-               "Las ciudades con su departamento y su país, agrupadas según la clasificación elegida.",
-               "Vorb2:winclaCIU"),
-};
+               "Los períodos contables, con sus fechas, su PAAG y si están cerrados y ajustados.");
+
+const Listed kDepartmentsReport =
+    ListReport("Vorb2:RptDEP", "DEPARTAMENTOS O REGIONES", "Los departamentos y regiones, con su país.");
+
+const Listed kCitiesReport =
+    ListReport("Vorb2:RptCiudades", "CIUDADES", "Las ciudades, con su departamento y su país.");
+
+const Listed kChartReport =
+    ListReport("Vorb2:RptPUC", "PLAN UNICO DE CUENTAS", "Los códigos y nombres del Plan Único de Cuentas.");
+
+const Listed kClassifiedCitiesReport = ListReport(
+    "Vorb2:RptCIU", "Catalogo de Ciudades",
+    "Las ciudades con su departamento y su país, agrupadas según la clasificación elegida.", "Vorb2:winclaCIU");
 
 View CitiesWithDepartment() { return View(ciu).Join(dep, "CIU:DPTO"); }
 
@@ -23,7 +29,7 @@ Catalogue Periods() {
   const Source closed = [] { return cpc.CERRADO == 1 ? "Cerrado" : "Abierto"; };
   const Source adjusted = [] { return cpc.AJUSTADO == 1 ? "Ajustado" : "Sin Ajuste"; };
   return {
-      .procedure = "Vorb2:RptCPC",
+      .procedure = kPeriodsReport.name(),
       .frame_line = "#REPORT,AT(271,1240,7958,8604),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)",
       .rows = View(cpc).Where(Filter("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))")),
       .columns = {{"AÑO", cpc.ANO, "s4", 550},
@@ -39,7 +45,7 @@ Catalogue Periods() {
 }
 
 Catalogue Regions() {
-  return {.procedure = "Vorb2:RptDEP",
+  return {.procedure = kDepartmentsReport.name(),
           .frame_line = "#REPORT,AT(271,1240,7948,8635),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)",
           .rows = View(dep),
           .columns = {{"CODIGO", dep.DPTO, "s2", 900},
@@ -51,7 +57,7 @@ Catalogue Regions() {
 }
 
 Catalogue CityList() {
-  return {.procedure = "Vorb2:RptCiudades",
+  return {.procedure = kCitiesReport.name(),
           .frame_line = "#REPORT,AT(271,1240,7938,8625),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)",
           .rows = CitiesWithDepartment(),
           .columns = {{"CODIGO", ciu.CIUDAD, "s5", 900},
@@ -63,7 +69,7 @@ Catalogue CityList() {
 }
 
 Catalogue StandardChart() {
-  return {.procedure = "Vorb2:RptPUC",
+  return {.procedure = kChartReport.name(),
           .frame_line = "#REPORT,AT(271,1240,7917,8573),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,188)",
           .rows = View(puc),
           .columns = {{"CODIGO", puc.CUENTA, "s16", 1200}, {"NOMBRE DE LA CUENTA", puc.NOMCUENTA, "s60"}},
@@ -72,7 +78,7 @@ Catalogue StandardChart() {
 }
 
 Catalogue ClassifiedCities() {
-  return {.procedure = "Vorb2:RptCIU",
+  return {.procedure = kClassifiedCitiesReport.name(),
           .frame_line = "#REPORT,AT(250,1260,7948,8510),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)",
           .rows = CitiesWithDepartment(),
           .columns = {{"CODIGO", ciu.CIUDAD, "s5", 900},

@@ -27,7 +27,7 @@ void BuildRangeListFilter() {
 
 class PeriodsWindow : public ParameterWindow {
  public:
-  PeriodsWindow() : ParameterWindow("Vorb2:WinRptCPC") {
+  PeriodsWindow() : ParameterWindow(kWindow.name()) {
     first_.on_typed = first_.on_button = [this] { last_.FillFrom(first_); };
     CheckMonth(first_.month_entry, glo.ANO);
     CheckMonth(last_.month_entry.Tip("Mes Final"), glo.ANO_FINAL);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "frame/skeletons/code_field.h"
 #include "platform/runtime/text.h"
 #include "reports/catalogues/listings.h"
@@ -9,14 +11,14 @@ namespace {
 const std::string kHowToRestrict =
     " Elija el orden, y marque la casilla para limitar la lista a un rango de códigos.";
 
-const Listed kWindows[] = {
-    ListWindow("Vorb2:WinRptDEP", "Informe de Regiones/Departamentos",
-               "Los departamentos y regiones, con su país." + kHowToRestrict),
-    ListWindow("Vorb2:WinRptCIU", "INFORME DE CIUDADES ",
-               "Las ciudades, con su departamento y su país." + kHowToRestrict),
-    ListWindow("Vorb2:WinRptPUC", "Seleccione las Cuentas para el Reporte del PUC",
-               "El Plan Único de Cuentas." + kHowToRestrict),
-};
+const Listed kDepartmentsWindow = ListWindow("Vorb2:WinRptDEP", "Informe de Regiones/Departamentos",
+                                             "Los departamentos y regiones, con su país." + kHowToRestrict);
+
+const Listed kCitiesWindow = ListWindow("Vorb2:WinRptCIU", "INFORME DE CIUDADES ",
+                                        "Las ciudades, con su departamento y su país." + kHowToRestrict);
+
+const Listed kChartWindow = ListWindow("Vorb2:WinRptPUC", "Seleccione las Cuentas para el Reporte del PUC",
+                                       "El Plan Único de Cuentas." + kHowToRestrict);
 
 /// The two globals that hold a range, and how the filter writes them.
 struct Bounds {
@@ -38,7 +40,7 @@ struct SortChoice {
 };
 
 struct RangeList {
-  const char* window;
+  std::string window;
   void (*report)();
   const char* heading = nullptr;
   const char* box_text;
@@ -50,7 +52,7 @@ struct RangeList {
 };
 
 RangeList Regions() {
-  return {.window = "Vorb2:WinRptDEP",
+  return {.window = kDepartmentsWindow.name(),
           .report = Vorb2_RptDEP,
           .box_text = " Seleccionar  Regiones",
           .button_text = "Reporte ",
@@ -61,7 +63,7 @@ RangeList Regions() {
 }
 
 RangeList CityList() {
-  return {.window = "Vorb2:WinRptCIU",
+  return {.window = kCitiesWindow.name(),
           .report = Vorb2_RptCiudades,
           .box_text = " Seleccionar  Ciudades",
           .button_text = "&Reporte ",
@@ -75,7 +77,7 @@ RangeList CityList() {
 }
 
 RangeList StandardChart() {
-  return {.window = "Vorb2:WinRptPUC",
+  return {.window = kChartWindow.name(),
           .report = Vorb2_RptPUC,
           .heading = "PLAN UNICO DE CUENTAS",
           .box_text = " Seleccionar  Cuentas",

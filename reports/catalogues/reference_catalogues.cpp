@@ -9,10 +9,11 @@ namespace {
 constexpr const char* kTitle = "TABLAS DE REFERENCIA";
 constexpr const char* kTableCaption = "TABLA DE";
 
-const Listed kReports[] = {
-    ListReport("Vorb2:RptDTS", kTitle, "Los códigos de una tabla de referencia común a todas las compañías."),
-    ListReport("Vorb2:RptDTX", kTitle, "Los códigos que la compañía tiene en una tabla de referencia."),
-};
+const Listed kSharedTablesReport =
+    ListReport("Vorb2:RptDTS", kTitle, "Los códigos de una tabla de referencia común a todas las compañías.");
+
+const Listed kCompanyTablesReport =
+    ListReport("Vorb2:RptDTX", kTitle, "Los códigos que la compañía tiene en una tabla de referencia.");
 
 struct ReferenceTable {
   Catalogue catalogue;
@@ -27,7 +28,7 @@ Columns ReferenceColumns(std::string& code, std::string& description) {
 
 ReferenceTable SharedTable() {
   return {
-      .catalogue = {.procedure = "Vorb2:RptDTS",
+      .catalogue = {.procedure = kSharedTablesReport.name(),
                     .frame_line =
                         "#REPORT,AT(115,1313,8125,8677),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,,8052,198)",
                     .rows = View(dts).Where(Filter("DTS:INDICE = GLO:INDICE")),
@@ -45,7 +46,7 @@ ReferenceTable SharedTable() {
 
 ReferenceTable CompanyTable() {
   return {
-      .catalogue = {.procedure = "Vorb2:RptDTX",
+      .catalogue = {.procedure = kCompanyTablesReport.name(),
                     .frame_line =
                         "#REPORT,AT(115,1500,8125,8302),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,10,7896,167)",
                     .rows = View(dtx).Where(Filter("DTX:INDICE = GLO:INDICE")),

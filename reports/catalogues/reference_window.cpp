@@ -14,7 +14,7 @@ const Listed kWindow =
 
 class ReferenceWindow : public ParameterWindow {
  public:
-  ReferenceWindow() : ParameterWindow("Vorb2:WinRptDTX") {
+  ReferenceWindow() : ParameterWindow(kWindow.name()) {
     AddLine("Clasificacion :", {Drop("?GLO:CLASIFICA", glo.CLASIFICA, "Codigo|Descripcion")});
     AddLine("Tipo de Tabla :",
             {Drop("?LOC:TP_TABLA", TP_TABLA, "General|Por Compania").OnAccept([this] { FillTableList(); })});

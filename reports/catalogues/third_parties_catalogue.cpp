@@ -14,7 +14,7 @@ const Listed kReport = ListReport("Vorb2:RptPRO", "Catalogo de Terceros",
 constexpr int kCodeWidth = 900;
 
 Catalogue ThirdPartyList() {
-  return {.procedure = "Vorb2:RptPRO",
+  return {.procedure = kReport.name(),
           .frame_line = "#REPORT,AT(271,1260,7917,8604),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,,7896,740)",
           .rows = View(pro),
           .columns = {{"TERCERO", pro.IDTERCERO, "s20", kCodeWidth},

@@ -27,7 +27,7 @@ void WidenToWholeYear() {
 
 class AccumulatedWindow : public ParameterWindow {
  public:
-  AccumulatedWindow() : ParameterWindow("Vorb2:WinPyGacum") {
+  AccumulatedWindow() : ParameterWindow(kWindow.name()) {
     first_.on_typed = [this] {
       TakePeriodRecord(glo.ANO, glo.MES);
       last_.FillFrom(first_);

@@ -37,7 +37,7 @@ void BuildAccountPeriodQuery() {
 class ComparativeStatement : public GroupEngine {
  public:
   ComparativeStatement()
-      : GroupEngine("Vorb2:RptPYGc",
+      : GroupEngine(kReport.name(),
                     "#REPORT,AT(313,1552,9823,6563),PAPER(PAPER:LETTER)#DETAIL,AT(,,9844,250)") {}
 
  private:

@@ -31,8 +31,7 @@ PerGroup<GroupForm> Forms() {
 // Every balance row of the month, valued by its account's nature.
 class KeyedStatement : public GroupEngine {
  public:
-  KeyedStatement()
-      : GroupEngine("Vorb2:RptPYG_COPY", "#REPORT,AT(313,1552,7677,8500),PAPER()#DETAIL,AT(,,,198)") {
+  KeyedStatement() : GroupEngine(kReport.name(), "#REPORT,AT(313,1552,7677,8500),PAPER()#DETAIL,AT(,,,198)") {
     progress_window_.title = "Generando Reporte ...";
     progress_window_.cancel.text = "Cancel";
   }

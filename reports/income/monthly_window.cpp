@@ -20,7 +20,7 @@ const Listed kWindow{{.name = "Vorb2:WinPyG",
 
 class MonthlyWindow : public ParameterWindow {
  public:
-  MonthlyWindow() : ParameterWindow("Vorb2:WinPyG", "Seleccione el Período") {
+  MonthlyWindow() : ParameterWindow(kWindow.name(), "Seleccione el Período") {
     period_.on_typed = [] { TakePeriodRecord(glo.ANO, glo.MES); };
     Control& kind = Drop("?GLO:TIP_INF", glo.TIP_INF, "Resumido|Detallado");
 

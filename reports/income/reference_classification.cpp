@@ -12,7 +12,7 @@ const Listed kBreakBuilder{BreakBuilderListing("VORB2:DISRMPTOPYG", "resultados 
 
 class ReferencePicker : public ClassificationPicker {
  public:
-  ReferencePicker() : ClassificationPicker("Vorb2:winclaPyG") { AddClassificationList(Vorb2_FrmQCLPyG); }
+  ReferencePicker() : ClassificationPicker(kPicker.name()) { AddClassificationList(Vorb2_FrmQCLPyG); }
 
  private:
   void LoadClassifications() override {
@@ -34,4 +34,4 @@ void talverin::VORB2_DISRMPTOPYG() {
 
 void talverin::Vorb2_winclaPyG() { income::ReferencePicker().Run(); }
 
-void talverin::Vorb2_FrmQCLPyG() { RowEditor("Vorb2:FrmQCLPyG").Run(); }
+void talverin::Vorb2_FrmQCLPyG() { RowEditor(income::kEditor.name()).Run(); }

@@ -31,7 +31,7 @@ void BuildReferenceFilter() {
 
 class ReferenceWindow : public ParameterWindow {
  public:
-  ReferenceWindow() : ParameterWindow("Vorb2:WinRptSlcPyG") {
+  ReferenceWindow() : ParameterWindow(kWindow.name()) {
     LookUpAlone(*this, first_.year_entry, cpc.ANO, glo.ANO, glo.MES);
     first_.on_button = [this] { last_.FillFrom(first_); };
     last_.on_typed = [] { TakePeriodRecord(glo.ANO_FINAL, glo.MES_FINAL); };

@@ -14,7 +14,7 @@ const Listed kWindow{{.name = "Vorb2:WinRptMCH",
 
 class ClassifiedMovementsWindow : public ParameterWindow {
  public:
-  ClassifiedMovementsWindow() : ParameterWindow("Vorb2:WinRptMCH") {
+  ClassifiedMovementsWindow() : ParameterWindow(kWindow.name()) {
     first_.on_typed = first_.on_button = [this] { last_.FillFrom(first_); };
 
     AddSection(Section::Frame::Group);

@@ -27,7 +27,7 @@ std::string NumberingPeriod() { return cbt.PORMES ? glo.ANO + glo.MES : glo.ANO;
 /// The numbers issued for the voucher type in `cbt`.
 class ConsecutivePicker : public ListPicker {
  public:
-  ConsecutivePicker() : ListPicker("Vorb2:SlcCBTN", Consecutives(), "&Salir") {
+  ConsecutivePicker() : ListPicker(kPicker.name(), Consecutives(), "&Salir") {
     Control& sought = Entry("?LOC:CONSECUTIVO", sought_, "n10").Tip("Consecutivo de Prefijo");
     sought.OnAccept([this] { MoveTo(ConsecutiveOf(sought_)); }).immediate = true;
     rows_.on_locate = [this](const std::string& year) {

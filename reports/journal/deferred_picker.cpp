@@ -52,7 +52,7 @@ void CheckConcepts(const Sql& instalments) {
 
 class DeferredPicker : public ListPicker {
  public:
-  DeferredPicker() : ListPicker("Vorb2:SlcDFRcont", DeferredItems(), "Salir") {
+  DeferredPicker() : ListPicker(kPicker.name(), DeferredItems(), "Salir") {
     rows_.on_highlight = [this] { ShowInstalments(); };
     rows_.on_locate = [this](const std::string& item) { rows_.HighlightAfter(Sql("CNSDFR < ?", item)); };
     instalments_.on_locate = [this](const std::string& number) {

@@ -35,7 +35,7 @@ void RunReport() {
 
 class DeferredWindow : public ParameterWindow {
  public:
-  DeferredWindow() : ParameterWindow("Vorb2:WinSlcContDFR") {
+  DeferredWindow() : ParameterWindow(kWindow.name()) {
     period_.on_button = [this] { TakeChosenPeriod(); };
     voucher_.on_taken = [] { ReadVoucherType(glo.COMPROBANTE); };
 

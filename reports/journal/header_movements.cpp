@@ -31,7 +31,7 @@ class HeaderMovements : public VoucherListing {
  public:
   HeaderMovements()
       : VoucherListing(
-            "Vorb2:RptMCHCBT_COPY",
+            kReport.name(),
             "#REPORT,AT(365,1583,7865,8219),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,10,8344,167)") {}
 
  private:

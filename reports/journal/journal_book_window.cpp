@@ -26,7 +26,7 @@ void BuildJournalBookQuery() {
 
 class JournalBookWindow : public ClassifiedPeriodWindow {
  public:
-  JournalBookWindow() : ClassifiedPeriodWindow("Vorb2:WinRptLibroDiario") { AddUsualLines(); }
+  JournalBookWindow() : ClassifiedPeriodWindow(kWindow.name()) { AddUsualLines(); }
 
  private:
   void RunClassifiedReport() override {

@@ -15,7 +15,7 @@ const Listed kWindow{{.name = "Vorb2:WinRptDiario",
 
 class JournalWindow : public ParameterWindow {
  public:
-  JournalWindow() : ParameterWindow("Vorb2:WinRptDiario") {
+  JournalWindow() : ParameterWindow(kWindow.name()) {
     refusal_icon_ = MessageBox::Icon::Exclamation;
     level_.entry.Tip("Nivel del Balance");
     accounts_.last.entry.Tip("Cuenta Hasta");

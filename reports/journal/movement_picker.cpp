@@ -8,7 +8,7 @@ const Listed kPicker{PickerListing("Vorb2:winclaMCH")};
 
 class MovementPicker : public ClassificationPicker {
  public:
-  MovementPicker() : ClassificationPicker("Vorb2:winclaMCH") {
+  MovementPicker() : ClassificationPicker(kPicker.name()) {
     AddClassificationList(Vorb2_FrmQCLMCH);
     Find("?Button2")->icon.clear();
   }

@@ -20,7 +20,7 @@ std::string DateText(const std::string& bound) { return Picture("d6.").Format(Da
 /// Besides the dimensions, it edits ranges of dates, documents, accounts and voucher types.
 class MovementRowEditor : public RowEditor {
  public:
-  MovementRowEditor() : RowEditor("Vorb2:FrmQCLMCH") {
+  MovementRowEditor() : RowEditor(kEditor.name()) {
     bounds_line_->cells = {{from_.entry, first_date_, from_.button}, {to_.entry, last_date_, to_.button}};
     Secure({"?QCL:DESDE", "?Button3", "?QCL:HASTA", "?Button4", "?loc:Fechadesde", "?loc:fechahasta",
             "?Button2", "?Cancel"});

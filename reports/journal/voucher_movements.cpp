@@ -71,7 +71,7 @@ class MovementsByType : public VoucherMovements {
  public:
   explicit MovementsByType(const DTO& dto)
       : VoucherMovements(
-            "Vorb2:RptMCHCBT",
+            kByType.name(),
             "#REPORT,AT(365,1583,7833,8219),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,10,8344,167)", dto) {}
 
  private:
@@ -97,7 +97,7 @@ class MovementsByType : public VoucherMovements {
 class MovementsByDocument : public VoucherMovements {
  public:
   explicit MovementsByDocument(const DTO& dto)
-      : VoucherMovements("Vorb2:RptMCHCBTn",
+      : VoucherMovements(kByDocument.name(),
                          "#REPORT,AT(115,1521,8125,8281),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,,8344,208)",
                          dto) {}
 

@@ -48,7 +48,7 @@ void TakeChosenPeriod() {
 
 class VoucherWindow : public ParameterWindow {
  public:
-  VoucherWindow() : ParameterWindow("Vorb2:WinRptMCHCBT") {
+  VoucherWindow() : ParameterWindow(kWindow.name()) {
     period_.on_typed = FillEmptyDatesFromPeriod;
     period_.on_button = TakeChosenPeriod;
     types_.first.on_taken = [] { glo.HASTA = std::max(glo.HASTA, glo.DESDE); };

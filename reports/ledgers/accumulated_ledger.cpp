@@ -11,10 +11,15 @@
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kReport{
+    ReportListing("Vorb2:RptAuxAcum", "Auxiliar Acumulado",
+                  "Imprime las cuentas del período con sus grupos y el total de cada cuenta de detalle.")};
 
 // The dimension that the account's groups go by; null when it has none.
 const Dimension* ReadAccountClassification(const std::string& account) {
@@ -39,7 +44,7 @@ bool ReadThirdParty(const std::string& code) {
 }  // namespace
 
 AccumulatedLedger::AccumulatedLedger()
-    : ReportProcedure("Vorb2:RptAuxAcum",
+    : ReportProcedure(kReport.name(),
                       "#REPORT,AT(260,1229,7844,9406),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,344)"),
       detailed_(SameText(glo.TPINFORME, "Detallado")) {}
 

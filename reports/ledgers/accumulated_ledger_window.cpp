@@ -1,12 +1,18 @@
 #include "reports/ledgers/ledger_window.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
 
+const Listed kWindow{WindowListing(
+    "Vorb2:WinRptAuxAcum", "Informe de Auxiliar Acumulado",
+    "Las cuentas de un período, cada una abierta por el índice que la agrupa: tercero, centro de costo u otro. "
+    "El detallado muestra además los movimientos.")};
+
 class AccumulatedLedgerWindow : public LedgerWindow {
  public:
-  AccumulatedLedgerWindow() : LedgerWindow("Vorb2:WinRptAuxAcum") {
+  AccumulatedLedgerWindow() : LedgerWindow(kWindow.name()) {
     AddLine("Tipo de Informe :",
             {Drop("?GLO:TPINFORME", glo.TPINFORME, "Detallado|Sumario").Tip("Tipo de Informe")});
     AddLine(zeros_box_);

@@ -1,10 +1,15 @@
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kReport{
+    ReportListing("Vorb2:RptAuxGen", "Auxiliar General",
+                  "Imprime las cuentas de cada mes del rango. El total general suma las cuentas de detalle.")};
 
 constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
@@ -17,7 +22,7 @@ constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange,
 class GeneralLedger : public AuxiliaryLedger {
  public:
   GeneralLedger()
-      : AuxiliaryLedger("Vorb2:RptAuxGen",
+      : AuxiliaryLedger(kReport.name(),
                         "#REPORT,AT(260,1438,7844,9198),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)",
                         kGeneral) {}
 

@@ -4,10 +4,16 @@
 #include "platform/services/lookups.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_window.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kWindow{WindowListing(
+    "Vorb2:WinRptAuxGen", "Informe de Auxiliar General",
+    "Las cuentas mes por mes, del período inicial al final. El detallado muestra además los terceros y los "
+    "movimientos de cada cuenta de detalle.")};
 
 // The statement of Vorb2:RptAuxGenCOPY. Each chosen dimension brings the rows in its own range.
 void BuildGeneralLedgerFilter() {
@@ -37,7 +43,7 @@ CodeSource FinalYears() {
 
 class GeneralLedgerWindow : public LedgerWindow {
  public:
-  GeneralLedgerWindow() : LedgerWindow("Vorb2:WinRptAuxGen") {
+  GeneralLedgerWindow() : LedgerWindow(kWindow.name()) {
     period_.on_button = [this] { final_.FillFrom(period_); };
     final_.year_entry.Tip("Año final").OnAccept([this] { LookupOnAccept(final_.year_entry, FinalYears()); });
     final_.month_entry.Tip("Mes Final");

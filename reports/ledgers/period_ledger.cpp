@@ -1,10 +1,14 @@
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kReport{ReportListing("Vorb2:RptAux2", "Auxiliares",
+                                   "Imprime las cuentas del período con sus terceros y sus movimientos.")};
 
 constexpr LedgerDescription kDetailedPeriod{.periods = ChosenPeriod,
                                             .account_line_per_period = false,
@@ -16,7 +20,7 @@ constexpr LedgerDescription kDetailedPeriod{.periods = ChosenPeriod,
 class DetailedPeriodLedger : public AuxiliaryLedger {
  public:
   DetailedPeriodLedger()
-      : AuxiliaryLedger("Vorb2:RptAux2",
+      : AuxiliaryLedger(kReport.name(),
                         "#REPORT,AT(260,1375,7844,9260),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)",
                         kDetailedPeriod) {}
 

@@ -1,15 +1,20 @@
 #include "platform/services/gruv.h"
 #include "reports/ledgers/ledger_window.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
 
+const Listed kWindow{WindowListing(
+    "Vorb2:WinRptAux", "Informe de Auxiliares",
+    "Las cuentas de un período, con el saldo de cada tercero y los movimientos que lo explican.")};
+
 void ReadLedgerSetting() { LEERVSV({"Vorb2:RptAux", "Reporte de Auxiliar", "Numerica", "0"}); }
 
 class PeriodLedgerWindow : public LedgerWindow {
  public:
-  PeriodLedgerWindow() : LedgerWindow("Vorb2:WinRptAux") {
+  PeriodLedgerWindow() : LedgerWindow(kWindow.name()) {
     AddPeriodAndAccountBox();
     AddLine(Check("?GLO:SALTORPMTO", "Salto de Pagina por Rompimiento ?", glo.SALTORPMTO));
     AddLine(zeros_box_);

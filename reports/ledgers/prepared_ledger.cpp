@@ -9,10 +9,17 @@
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kReport{
+    PreparedBy("Vorb2:WinRptAuxGen",
+               ReportListing("Vorb2:RptAuxGenCOPY", "Auxiliar General, saldo por saldo",
+                             "Imprime, uno por línea, los saldos de las cuentas de detalle que se eligieron en "
+                             "la ventana del auxiliar general."))};
 
 constexpr Span kAccount{0, 700};
 constexpr Span kMonth = kAmounts.opening.Previous(160);
@@ -42,7 +49,7 @@ Row PeriodEnd(const char* caption, std::string& year, std::string& month, std::s
 class PreparedLedger : public ReportProcedure {
  public:
   PreparedLedger()
-      : ReportProcedure("Vorb2:RptAuxGenCOPY",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(198,1365,7969,9083),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)") {
     progress_window_.cancel.text = "Cancel";
   }

@@ -8,16 +8,22 @@
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
 
+const Listed kReport{
+    AskingFor({}, ReportListing("Vorb2:RptAuxCOPY", "Auxiliares por cuenta y tercero",
+                                "Imprime cada cuenta del período con sus movimientos. Clasificado, lleva una "
+                                "línea por tercero y solo las cuentas de detalle."))};
+
 /// One period's accounts with their movements: whole, or when classified, third party by third party.
 class ThirdPartyLedger : public ReportProcedure {
  public:
   ThirdPartyLedger()
-      : ReportProcedure("Vorb2:RptAuxCOPY",
+      : ReportProcedure(kReport.name(),
                         "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,198)") {}
 
  private:

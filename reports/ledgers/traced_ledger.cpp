@@ -8,10 +8,20 @@
 #include "platform/runtime/text.h"
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
+#include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
 
 namespace talverin::ledgers {
 namespace {
+
+const Listed kReport{
+    AskingFor({{"Imprimir Saldos en Cero ?", "GLO:IMPRIMECEROS"},
+               {"Detallado (D) o resumido (R) :", "GLO:TPINFORME", {"D", "R"}},
+               {"Año final de los totales por clasificación :", "GLO:ANO_FINAL"},
+               {"Mes final de los totales por clasificación :", "GLO:MES_FINAL"}},
+              ReportListing("Vorb2:RptAux", "Auxiliares con exportación y sentencias a la vista",
+                            "Imprime los auxiliares del período y permite exportarlos. Se detiene a mostrar "
+                            "cada sentencia antes de ejecutarla: conviene limitarlo a pocas cuentas."))};
 
 void ShowInMessage(const Sql& statement) {
   screen().SetClipboard(statement.text());
@@ -115,7 +125,7 @@ constexpr LedgerDescription kTraced{
 class TracedLedger : public AuxiliaryLedger {
  public:
   TracedLedger()
-      : AuxiliaryLedger("Vorb2:RptAux",
+      : AuxiliaryLedger(kReport.name(),
                         "#REPORT,AT(260,1156,7844,9479),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,375)",
                         kTraced, std::make_unique<ShownReads>()) {}
 

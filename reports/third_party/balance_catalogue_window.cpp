@@ -52,7 +52,7 @@ void TakeLatestPeriod() {
 
 class BalanceCatalogueWindow : public ClassificationPicker {
  public:
-  BalanceCatalogueWindow() : ClassificationPicker("Vorb2:winclaSACPRO") {
+  BalanceCatalogueWindow() : ClassificationPicker(kWindow.name()) {
     AddPageBreakBox();
     AddReportKind();
     AddClassificationList(Vorb2_FrmQCLSACPRO);
@@ -82,7 +82,7 @@ class BalanceCatalogueWindow : public ClassificationPicker {
 
 class BalanceCatalogueRowEditor : public RowEditor {
  public:
-  BalanceCatalogueRowEditor() : RowEditor("Vorb2:FrmQCLSACPRO") {}
+  BalanceCatalogueRowEditor() : RowEditor(kEditor.name()) {}
 
  private:
   std::optional<CodeSource> SourceOfCodes() const override {

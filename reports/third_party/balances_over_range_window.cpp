@@ -16,7 +16,7 @@ const Listed kWindow{
 
 class ThirdPartyBalancesWindow : public ParameterWindow {
  public:
-  ThirdPartyBalancesWindow() : ParameterWindow("Vorb2:WinSACPRO") {
+  ThirdPartyBalancesWindow() : ParameterWindow(kWindow.name()) {
     first_period_.on_typed = first_period_.on_button = FillEmptyLastPeriod;
     first_period_.year_entry.Tip("Año Inicial");
     last_period_.year_entry.Tip("Año final");
