@@ -44,21 +44,15 @@ std::vector<SortedSums::Sum> LoadThirdPartyBalances() {
   return QSAC;
 }
 
-/// One third party's accounts with their balances over the range, taken in their order as its movements come.
-class AccountsOfThirdParty {
+/// The balances of each third party and account over the range, in their order, taken as the movements come.
+class AccountBalances {
  public:
-  explicit AccountsOfThirdParty(const Sql& rows)
+  explicit AccountBalances(const Sql& rows)
       : sums_(rows, Sql("SAC.IDTERCERO,SAC.CUENTA"), kMessageWithDriverText), has_sum_(sums_.Next()) {}
 
-  void Start(const std::string& third_party) {
-    third_party_ = third_party;
-    while (has_sum_ && sums_.sum().key[0] < third_party) has_sum_ = sums_.Next();
-  }
-
-  /// The next of the accounts that come no later than `last`; with no `last`, the next of all. None before the
-  /// first third party starts.
-  std::optional<SortedSums::Sum> Next(const std::optional<std::string>& last) {
-    if (!has_sum_ || sums_.sum().key[0] != third_party_ || (last && sums_.sum().key[1] > *last)) return {};
+  /// The next of those that come no later than `last`; with no `last`, the next of all.
+  std::optional<SortedSums::Sum> Next(const std::optional<SortedSums::Key>& last) {
+    if (!has_sum_ || (last && sums_.sum().key > *last)) return {};
     std::optional<SortedSums::Sum> sum = sums_.sum();
     has_sum_ = sums_.Next();
     return sum;
@@ -67,7 +61,6 @@ class AccountsOfThirdParty {
  private:
   SortedSums sums_;
   bool has_sum_;
-  std::optional<std::string> third_party_;
 };
 
 void ShowResultFile() {
@@ -117,36 +110,38 @@ class BalancesOverRange : public MovementListing {
     if (!QSAC.empty()) Print(totals_line_);
   }
 
-  // A third party that moved has a line for each of its accounts, those that did not move too, so that its own
-  // line is the sum of theirs.
+  // Every third party and account of the balances has its line, those that did not move too, and the movements
+  // of each come under it: a third party's line is the sum of its accounts', and the total is the summary's.
   void PrintThirdPartyDetail() {
     SortedSums QSAC(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText);
-    AccountsOfThirdParty accounts(BalanceRows());
+    AccountBalances QSACT(BalanceRows());
     const Sql order("MCH.IDTERCERO,MCH.CUENTA,MCH.ANO,MCH.MES,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1");
-    std::optional<std::string> last_third_party, last_account;
+    std::optional<SortedSums::Key> last_movement;
     PrintMovements(MovementRows(), order, [&] {
-      const bool starts_third_party = std::exchange(last_third_party, mch.IDTERCERO) != mch.IDTERCERO;
-      const bool starts_account = std::exchange(last_account, mch.CUENTA) != mch.CUENTA || starts_third_party;
-      if (starts_third_party) {
-        PrintAccounts(accounts, std::nullopt);
-        accounts.Start(mch.IDTERCERO);
-        if (QSAC.Seek({mch.IDTERCERO})) PrintThirdParty(third_party_line_, QSAC.sum());
-      }
-      if (starts_account) PrintAccounts(accounts, mch.CUENTA);
+      const SortedSums::Key key{mch.IDTERCERO, mch.CUENTA};
+      if (std::exchange(last_movement, key) == key) return;
+      PrintBalancesUpTo(QSAC, QSACT, key);
+      StartThirdParty(QSAC, mch.IDTERCERO);
     });
-    if (!last_third_party) return;
-    PrintAccounts(accounts, std::nullopt);
-    Print(totals_line_);
+    PrintBalancesUpTo(QSAC, QSACT, std::nullopt);
+    if (third_party_in_hand_) Print(totals_line_);
   }
 
-  // Those up to the one whose movements come next, or all that are left. One without movements whose balance is
-  // zero adds nothing, and prints nothing.
-  void PrintAccounts(AccountsOfThirdParty& accounts, const std::optional<std::string>& moving) {
-    while (const std::optional<SortedSums::Sum> sum = accounts.Next(moving)) {
-      if (sum->key[1] != moving && sum->balance == Balance()) continue;
+  // Those up to the account whose movements come next, or all that are left. An account without movements whose
+  // balance is zero adds nothing, and prints nothing.
+  void PrintBalancesUpTo(SortedSums& QSAC, AccountBalances& QSACT,
+                         const std::optional<SortedSums::Key>& moving) {
+    while (const std::optional<SortedSums::Sum> sum = QSACT.Next(moving)) {
+      if (sum->key != moving && sum->balance == Balance()) continue;
+      StartThirdParty(QSAC, sum->key[0]);
       SetAccount(sum->key[1], sum->balance);
       Print(account_line_);
     }
+  }
+
+  void StartThirdParty(SortedSums& QSAC, const std::string& code) {
+    if (std::exchange(third_party_in_hand_, code) != code && QSAC.Seek({code}))
+      PrintThirdParty(third_party_line_, QSAC.sum());
   }
 
   void PrintThirdParty(const Band& line, const SortedSums::Sum& sum) {
@@ -154,6 +149,8 @@ class BalancesOverRange : public MovementListing {
     loc.totals += sum.balance;
     Print(line);
   }
+
+  std::optional<std::string> third_party_in_hand_;
 
   Band summary_line_{NamedBalance(loc.TERCERO, loc.third_party)};
   Band third_party_line_ = Band{NamedBalance(loc.TERCERO, loc.third_party).Bold().SpaceAbove(110)}.Heading();
