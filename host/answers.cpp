@@ -12,7 +12,7 @@ constexpr const char* kClassificationList = "?GLO:QCL";
 constexpr const char* kEditRowButton = "?Button2";
 
 [[noreturn]] void RefuseValue(const Setting& setting) {
-  throw Failure("El valor «" + setting.value + "» no sirve para " + setting.name);
+  throw Failure("El valor «" + Quotable(setting.value) + "» no sirve para " + Quotable(setting.name));
 }
 
 void CheckUnlocked(const WindowManager& window, const Control& control) {
@@ -42,7 +42,7 @@ int RowOfLabel(const std::string& label) {
     if (SameText(row.CLASIFICA, label)) return static_cast<int>(labels.size());
     labels.push_back(row.CLASIFICA);
   }
-  throw Failure("No se puede clasificar por " + label + ". Los campos son: " + Join(labels, ", "));
+  throw Failure("No se puede clasificar por " + Quotable(label) + ". Los campos son: " + Join(labels, ", "));
 }
 
 }  // namespace
@@ -50,9 +50,10 @@ int RowOfLabel(const std::string& label) {
 Answers::Answers(const RunOptions& options) : options_(options) {
   for (const Setting& setting : options.settings) {
     const NamedGlobal* global = FindGlobal(setting.name);
-    if (global && !global->user_may_set) throw Failure(setting.name + " no se puede cambiar con --set");
+    if (global && !global->user_may_set)
+      throw Failure(Quotable(setting.name) + " no se puede cambiar con --set");
     if (!global && !Upper(setting.name).starts_with("LOC:"))
-      throw Failure("Nombre desconocido: " + setting.name);
+      throw Failure("Nombre desconocido: " + Quotable(setting.name));
   }
 }
 
@@ -104,7 +105,7 @@ void Answers::FillRowEditor(WindowManager& editor) {
 void Answers::CheckFieldsTaken() const {
   for (const Setting& setting : options_.settings) {
     if (!FindGlobal(setting.name) && !fields_taken_.contains(setting.name)) {
-      throw Failure("Nombre desconocido: " + setting.name);
+      throw Failure("Nombre desconocido: " + Quotable(setting.name));
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/runtime/text.h"
+
 namespace talverin {
 namespace {
 
@@ -20,6 +22,23 @@ void AddRepeated(CLI::App& app, const char* name, const char* form, const char* 
   app.add_option(name)->description(help)->type_name(form)->take_all()->each(std::move(take));
 }
 
+// A choice in the program's own spelling, whatever the case it was typed in. The library's own refusal is in
+// English and quotes the value whole, however long.
+CLI::Validator OneOf(std::vector<std::string> choices) {
+  const std::string listed = Join(choices, ", ");
+  return CLI::Validator(
+      [choices = std::move(choices), listed](std::string& value) {
+        for (const std::string& choice : choices) {
+          if (SameText(choice, value)) {
+            value = choice;
+            return std::string();
+          }
+        }
+        return "«" + Quotable(value) + "» no es ninguno de " + listed;
+      },
+      "");
+}
+
 void AddRunOptions(CLI::App& run, RunOptions& options) {
   run.add_option("PROCEDIMIENTO", options.procedures, "Ventanas o informes, en el orden en que se ejecutan")
       ->required();
@@ -35,9 +54,9 @@ void AddRunOptions(CLI::App& run, RunOptions& options) {
   AddRepeated(run, "--arg", "TEXTO", "Un argumento del procedimiento",
               [&](const std::string& text) { options.arguments.push_back(text); });
   run.add_option("--destination", options.destination, "A dónde va el informe")
-      ->transform(CLI::IsMember({"Disco", "Archivo", "MetaFile", "Email"}, CLI::ignore_case));
+      ->transform(OneOf({"Disco", "Archivo", "MetaFile", "Email"}));
   run.add_option("--export", options.export_format, "Exporta además los valores del informe")
-      ->transform(CLI::IsMember({"HTML", "EXCEL", "WORD", "ASCII", "XML"}, CLI::ignore_case));
+      ->transform(OneOf({"HTML", "EXCEL", "WORD", "ASCII", "XML"}));
 }
 
 }  // namespace

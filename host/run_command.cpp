@@ -7,6 +7,7 @@
 #include "host/session.h"
 #include "host/unattended_screen.h"
 #include "platform/data/globals.h"
+#include "platform/runtime/pending_file.h"
 #include "platform/runtime/text.h"
 #include "platform/services/rights.h"
 
@@ -20,7 +21,7 @@ std::vector<const Procedure*> NamedProcedures(const RunOptions& options) {
   for (const std::string& name : options.procedures) {
     procedures.push_back(FindProcedure(name));
     if (!procedures.back())
-      throw UsageError("No existe el procedimiento " + name + "; talverin list los muestra");
+      throw UsageError("No existe el procedimiento " + Quotable(name) + "; talverin list los muestra");
   }
   return procedures;
 }
@@ -112,7 +113,10 @@ void RunUnattended(const RunOptions& options) {
   const Library library;
   const std::vector<const Procedure*> procedures = NamedProcedures(options);
   CheckUsage(options, procedures);
+  // Every file of the run, the export's included, takes its name only once the last report is whole.
+  PendingFileSet outputs;
   UnattendedRun(options, library).RunAll(procedures);
+  outputs.Commit();
 }
 
 }  // namespace talverin

@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
   clang-format libgtest-dev libgmock-dev
-  postgresql sqlite3 poppler-utils libwmf-bin fonts-urw-base35 openssl
+  postgresql sqlite3 poppler-utils libwmf-bin fonts-urw-base35 openssl strace
   python3 python3-aiosmtpd python3-openpyxl python3-docx
 )
 

@@ -1,6 +1,9 @@
 #include "frame/skeletons/page_files.h"
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/data/globals.h"
@@ -11,19 +14,45 @@
 namespace talverin {
 namespace {
 
+std::string PageImageName(const std::string& base_name, int number) {
+  return base_name + Picture("n03").Format(number) + ".wmf";
+}
+
+int PagesListedIn(const std::string& index_file) {
+  std::ifstream index(index_file);
+  int lines = 0;
+  for (std::string line; std::getline(index, line);) ++lines;
+  return std::max(lines - 1, 0);
+}
+
+// The pages of an earlier, longer run are part of its set, which the new one replaces whole: those that its
+// index counts, and any that follow them.
+void RemoveLaterPages(const std::string& base_name, const PendingFile& index, int page_count,
+                      PendingFileSet& set) {
+  const int earlier_count = PagesListedIn(index.name());
+  std::error_code unreadable;
+  for (int page = page_count + 1;; ++page) {
+    const std::string name = PageImageName(base_name, page);
+    const bool exists = std::filesystem::exists(name, unreadable);
+    if (!exists && page > earlier_count) break;
+    if (exists) set.RemoveWithCommit(name);
+  }
+}
+
 // No file takes its name until all are written and mailed, so a failure never leaves the pages of two runs
 // under one index, nor those of a letter that did not go.
 std::string WritePageFiles(const PageSpool& pages, const std::string& frame_line, const PageProgress& on_page,
                            bool by_mail) {
   const std::string base_name = Clip(qev.TMPFILE);
   glo.NOMBREARCHIVO = base_name + ".wsy";
+  PendingFileSet set;
   PendingFile index(glo.NOMBREARCHIVO);
   index.Write(frame_line + "\n");
 
   std::deque<PendingFile> images;
   devices().DrawMetafiles(pages, [&](std::string_view bytes) {
     on_page(static_cast<int>(images.size()), pages.count());
-    const std::string name = base_name + Picture("n03").Format(static_cast<int>(images.size()) + 1) + ".wmf";
+    const std::string name = PageImageName(base_name, static_cast<int>(images.size()) + 1);
     PendingFile& image = images.emplace_back(name);
     image.Write(bytes);
     image.Close();
@@ -36,8 +65,10 @@ std::string WritePageFiles(const PageSpool& pages, const std::string& frame_line
     for (const PendingFile& image : images) written_at[image.name()] = image.working_path();
     mailed = O_ENVIARMAIL(qev.COMPANIA, index.name(), qev.PROCESO, written_at);
   }
+  RemoveLaterPages(base_name, index, static_cast<int>(images.size()), set);
   for (PendingFile& image : images) image.Commit();
   index.Commit();
+  set.Commit();
   return mailed;
 }
 

@@ -1,7 +1,6 @@
 #include "frame/skeletons/report_procedure.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "frame/skeletons/page_files.h"
@@ -18,11 +17,9 @@ constexpr int kSmallestFont = 4, kLargestFont = 24;
 bool PrintsIntoFile() { return Clip(qev.DESTINO) == "Disco"; }
 
 Sheet ChosenSheet(const Layout& layout) {
-  std::error_code unreadable;
-  const std::string logo = Clip(qev.LOGO);
   return {.title = layout.title,
           .landscape = qev.LANDSCAPE || layout.width > kPortraitWidth,
-          .logo = std::filesystem::is_regular_file(logo, unreadable) ? logo : "",
+          .logo = Clip(qev.LOGO),
           .typeface = qev.SLCFONT ? Clip(qev.TYPEFACE) : "",
           .color = qev.SLCFONT ? qev.FONTCOLOR : 0};
 }
@@ -120,10 +117,13 @@ bool ReportProcedure::TakeRecords() {
 }
 
 // The progress window of the report stays open while its page images are written, and opens again while the
-// pages print, so that a long job shows how far it has come and can be cancelled.
+// pages print, so that a long job shows how far it has come and can be cancelled. The text file and the page
+// images take their names together.
 void ReportProcedure::AskPreview() {
+  PendingFileSet delivered;
   text_file_.Commit();
   const std::string mailed = CountPagesAndMail(*pages_, frame_line_, progress_.Steps("Copiando página"));
+  delivered.Commit();
   progress_.Close();
   if (!mailed.empty()) Notify(mailed, "Correo");
 

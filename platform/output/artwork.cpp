@@ -1,15 +1,57 @@
 #include "platform/output/artwork.h"
 
+#include <QImageReader>
 #include <QPainter>
+#include <filesystem>
 
+#include "platform/output/silenced_errors.h"
 #include "platform/output/toolkit.h"
+#include "platform/runtime/screen.h"
 
 namespace talverin {
+namespace {
+
+// Why the file gives no image; empty when it gives one.
+std::string ReadInto(const std::string& file, QImage& image) {
+  std::error_code unreadable;
+  if (!std::filesystem::exists(file, unreadable)) return "no existe";
+  // Reading a pipe would wait for whoever writes into it.
+  if (!std::filesystem::is_regular_file(file, unreadable)) return "no es un archivo";
+  QImageReader reader(FromUtf8(file));
+  {
+    const SilencedErrors quiet;
+    image = reader.read();
+  }
+  if (!image.isNull()) return "";
+  if (reader.error() == QImageReader::UnsupportedFormatError) return "no es una imagen que se pueda leer";
+  return reader.error() == QImageReader::DeviceError ? "no se puede leer" : "la imagen está dañada";
+}
+
+// Each output of a report draws the logo again, and the user hears only once that it cannot be drawn.
+QImage ReadLogo(const std::string& file) {
+  struct Read {
+    std::string file;
+    std::filesystem::file_time_type changed;
+    QImage image;
+  };
+  static Read last;
+  std::error_code gone;
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(file, gone);
+  if (last.file == file && last.changed == changed) return last.image;
+
+  QImage image;
+  const std::string why = ReadInto(file, image);
+  if (!why.empty()) Notify("El logo " + file + " no se dibuja: " + why, "Logo", MessageBox::Icon::Exclamation);
+  last = {file, changed, image};
+  return image;
+}
+
+}  // namespace
 
 QImage LoadLogo(const Sheet& sheet, QSize finest) {
   if (sheet.logo.empty()) return {};
   EnsureToolkit();
-  QImage image(FromUtf8(sheet.logo));
+  QImage image = ReadLogo(sheet.logo);
   if (image.isNull()) return {};
   if (image.size().boundedTo(finest) != image.size()) {
     image = image.scaled(finest, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -5,6 +5,7 @@
 
 #include "platform/output/export_cells.h"
 #include "platform/output/exports.h"
+#include "platform/output/silenced_errors.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/text.h"
 
@@ -49,7 +50,10 @@ class Workbook {
 Workbook::Workbook(const ExportTable& table, PendingFile& file, unsigned rows_in_sheet)
     : table_(table), file_(file), rows_in_sheet_(rows_in_sheet) {
   lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = temporary_folder_.data()};
-  book_.reset(workbook_new_opt(file.working_path().c_str(), &options));
+  {
+    const SilencedErrors quiet;
+    book_.reset(workbook_new_opt(file.working_path().c_str(), &options));
+  }
   if (!book_) file_.Fail();
 
   std::string title = CleanText(table.title);
@@ -113,6 +117,7 @@ lxw_error Workbook::Write(lxw_col_t column, const Value& value) {
 
 void Workbook::Close() {
   EndSheet();
+  const SilencedErrors quiet;
   Check(workbook_close(book_.release()));
 }
 

@@ -104,6 +104,13 @@ void BlankControls(std::string& text) {
   }
 }
 
+std::string Quotable(std::string_view text) {
+  constexpr int kReadable = 60;
+  std::string quoted = Length(text) > kReadable ? Left(text, kReadable - 1) + "…" : std::string(text);
+  BlankControls(quoted);
+  return quoted;
+}
+
 long long ToNumber(std::string_view text) {
   const std::string digits = Trim(text);
   const char* const end = digits.data() + digits.size();

@@ -35,6 +35,9 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 /// Turns control characters into blanks, so that stored text cannot break a line or a page.
 void BlankControls(std::string& text);
 
+/// Someone's text as a message quotes it: on one line, and cut to its first characters when too long to read.
+std::string Quotable(std::string_view text);
+
 /// The whole number that the text holds between blanks; 0 when it holds anything else.
 long long ToNumber(std::string_view text);
 

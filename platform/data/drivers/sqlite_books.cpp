@@ -10,6 +10,7 @@
 #include "platform/data/drivers/schema.h"
 #include "platform/data/drivers/sqlite_connection.h"
 #include "platform/data/drivers/statement_shape.h"
+#include "platform/runtime/guarded_file.h"
 #include "platform/runtime/pending_file.h"
 #include "platform/runtime/text.h"
 
@@ -62,7 +63,7 @@ class PooledCursor : public Cursor {
 
 class Reader : public Database {
  public:
-  explicit Reader(const std::string& file) : connection_(file, Connection::Access::Read) {
+  explicit Reader(const std::string& file) : guarded_(file), connection_(file, Connection::Access::Read) {
     connection_.Execute("PRAGMA cache_size = -32000");
     connection_.Execute("SELECT COUNT(*) FROM USU");
   }
@@ -87,6 +88,7 @@ class Reader : public Database {
   std::string User() override { return SystemAccount(); }
 
  private:
+  const GuardedFile guarded_;
   Connection connection_;
   std::unordered_map<std::string, std::vector<Statement>> idle_by_shape_;
 };
