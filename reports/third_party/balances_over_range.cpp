@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "frame/accounts.h"
@@ -43,25 +42,6 @@ std::vector<SortedSums::Sum> LoadThirdPartyBalances() {
   std::ranges::stable_sort(QSAC, {}, &SortedSums::Sum::first_period);
   return QSAC;
 }
-
-/// The balances of each third party and account over the range, in their order, taken as the movements come.
-class AccountBalances {
- public:
-  explicit AccountBalances(const Sql& rows)
-      : sums_(rows, Sql("SAC.IDTERCERO,SAC.CUENTA"), kMessageWithDriverText), has_sum_(sums_.Next()) {}
-
-  /// The next of those that come no later than `last`; with no `last`, the next of all.
-  std::optional<SortedSums::Sum> Next(const std::optional<SortedSums::Key>& last) {
-    if (!has_sum_ || (last && sums_.sum().key > *last)) return {};
-    std::optional<SortedSums::Sum> sum = sums_.sum();
-    has_sum_ = sums_.Next();
-    return sum;
-  }
-
- private:
-  SortedSums sums_;
-  bool has_sum_;
-};
 
 void ShowResultFile() {
   if (rru.size() == 0) return;
@@ -110,38 +90,21 @@ class BalancesOverRange : public MovementListing {
     if (!QSAC.empty()) Print(totals_line_);
   }
 
-  // Every third party and account of the balances has its line, those that did not move too, and the movements
-  // of each come under it: a third party's line is the sum of its accounts', and the total is the summary's.
   void PrintThirdPartyDetail() {
     SortedSums QSAC(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText);
-    AccountBalances QSACT(BalanceRows());
+    SortedSums QSACT(BalanceRows(), Sql("SAC.IDTERCERO,SAC.CUENTA"), kMessageWithDriverText);
     const Sql order("MCH.IDTERCERO,MCH.CUENTA,MCH.ANO,MCH.MES,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1");
-    std::optional<SortedSums::Key> last_movement;
+    std::optional<std::string> last_third_party, last_account;
     PrintMovements(MovementRows(), order, [&] {
-      const SortedSums::Key key{mch.IDTERCERO, mch.CUENTA};
-      if (std::exchange(last_movement, key) == key) return;
-      PrintBalancesUpTo(QSAC, QSACT, key);
-      StartThirdParty(QSAC, mch.IDTERCERO);
+      const bool starts_third_party = std::exchange(last_third_party, mch.IDTERCERO) != mch.IDTERCERO;
+      const bool starts_account = std::exchange(last_account, mch.CUENTA) != mch.CUENTA || starts_third_party;
+      if (starts_third_party && QSAC.Seek({mch.IDTERCERO})) PrintThirdParty(third_party_line_, QSAC.sum());
+      if (starts_account && QSACT.Seek({mch.IDTERCERO, mch.CUENTA})) {
+        SetAccount(mch.CUENTA, QSACT.sum().balance);
+        Print(account_line_);
+      }
     });
-    PrintBalancesUpTo(QSAC, QSACT, std::nullopt);
-    if (third_party_in_hand_) Print(totals_line_);
-  }
-
-  // Those up to the account whose movements come next, or all that are left. An account without movements whose
-  // balance is zero adds nothing, and prints nothing.
-  void PrintBalancesUpTo(SortedSums& QSAC, AccountBalances& QSACT,
-                         const std::optional<SortedSums::Key>& moving) {
-    while (const std::optional<SortedSums::Sum> sum = QSACT.Next(moving)) {
-      if (sum->key != moving && sum->balance == Balance()) continue;
-      StartThirdParty(QSAC, sum->key[0]);
-      SetAccount(sum->key[1], sum->balance);
-      Print(account_line_);
-    }
-  }
-
-  void StartThirdParty(SortedSums& QSAC, const std::string& code) {
-    if (std::exchange(third_party_in_hand_, code) != code && QSAC.Seek({code}))
-      PrintThirdParty(third_party_line_, QSAC.sum());
+    if (last_third_party) Print(totals_line_);
   }
 
   void PrintThirdParty(const Band& line, const SortedSums::Sum& sum) {
@@ -149,8 +112,6 @@ class BalancesOverRange : public MovementListing {
     loc.totals += sum.balance;
     Print(line);
   }
-
-  std::optional<std::string> third_party_in_hand_;
 
   Band summary_line_{NamedBalance(loc.TERCERO, loc.third_party)};
   Band third_party_line_ = Band{NamedBalance(loc.TERCERO, loc.third_party).Bold().SpaceAbove(110)}.Heading();

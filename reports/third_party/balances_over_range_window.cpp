@@ -11,7 +11,7 @@ const Listed kWindow{
      .kind = Procedure::Kind::Window,
      .title = "Saldos por Tercero",
      .help = "Saldo inicial, débitos, créditos y saldo final de cada tercero entre dos períodos. El "
-             "detallado muestra además, cuenta por cuenta, los movimientos de cada tercero.",
+             "detallado muestra, cuenta por cuenta, a los terceros que tuvieron movimientos.",
      .family = family::kThirdParty}};
 
 class ThirdPartyBalancesWindow : public ParameterWindow {

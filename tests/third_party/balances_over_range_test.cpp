@@ -46,30 +46,7 @@ TEST_F(BalancesOverRange, DetailPrintsEachLineOnceWithTheFiguresOfTheWholeRange)
                           "FV|08.01.2024|3|F3|Flete|8.00|0.00", "FV|07.01.2024|4|F4|Obra|5.00|0.00",
                           "NC|06.01.2024|1|R1|Rebaja|0.00|20.00", "RC|05.01.2024|1|R9|Abono|0.00|10.00",
                           "4135 Ventas|0.00|0.00|100.00|(100.00)", "FV|08.01.2024|3|F3|Ingreso|0.00|100.00",
-                          "T3 Quieto|7.00|0.00|0.00|7.00", "1305 Clientes|7.00|0.00|0.00|7.00",
-                          "Total General ...|107.00|1,063.25|1,030.00|140.25"));
-}
-
-// D'Luca also owes a supplier's account that did not move in the range, and Quieto never moved: their lines
-// keep each third party's the sum of its accounts', and the total that of the summary. Niño's zero adds
-// nothing.
-TEST_F(BalancesOverRange, DetailHasALineForEachAccountOfTheBalances) {
-  books.Execute(
-      "INSERT INTO CUE (COMPANIA, CUENTA, NOMCUENTA, TIPO) VALUES ('01', '2205', 'Proveedores', 'Detalle');"
-      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, SALDOINICIAL, DEBITOS, CREDITOS) VALUES"
-      " ('01', '2024', '01', '2205', 'T2', -40, 0, 0), ('01', '2023', '12', '2205', 'T1', 0, 0, 0)");
-  const std::string suppliers_too = "--set GLO:TODAS_CUE=1 --set GLO:CUENTA=1305 --set GLO:CUENTA1=2205 ";
-  const Lines summary = Body(kSummary + suppliers_too);
-  ASSERT_THAT(summary,
-              ElementsAre("T1 Niño|0.00|1,000.00|0.00|1,000.00", "T2 D'Luca|60.00|63.25|30.00|93.25",
-                          "T3 Quieto|7.00|0.00|0.00|7.00", "Total General ...|67.00|1,063.25|30.00|1,100.25"));
-  EXPECT_THAT(
-      Body(suppliers_too),
-      ElementsAre("T1 Niño|0.00|1,000.00|0.00|1,000.00", "1305 Clientes|0.00|1,000.00|0.00|1,000.00",
-                  "FV|02.01.2024|2|F2|Venta|1,000.00|0.00", "T2 D'Luca|60.00|63.25|30.00|93.25",
-                  "1305 Clientes|100.00|63.25|30.00|133.25", testing::_, testing::_, testing::_, testing::_,
-                  testing::_, "2205 Proveedores|(40.00)|0.00|0.00|(40.00)", "T3 Quieto|7.00|0.00|0.00|7.00",
-                  "1305 Clientes|7.00|0.00|0.00|7.00", summary.back()));
+                          "Total General ...|100.00|1,063.25|1,030.00|133.25"));
 }
 
 TEST_F(BalancesOverRange, RangesRestrictTheRows) {
@@ -93,8 +70,9 @@ TEST_F(BalancesOverRange, CalledDirectlyItIsClassifiedButNotByThirdParty) {
 
 TEST_F(BalancesOverRange, TextFileHoldsTheLastLinesAndNoTotals) {
   EXPECT_THAT(books.TextFile(command + kOnlyCustomers),
-              ElementsAre(Filed({0, 0, 7, 7}) + "T3 Quieto,1305 Clientes," + Filed({7, 7, 0, 0}) +
-                          "RC,05.01.2024,1,R9,Abono," + Filed({0, 10, 0, 0, 0, 0}) + "Total General ...,"));
+              ElementsAre(Filed({63.25, 30, 133.25, 100}) + "T2 D'Luca,1305 Clientes," +
+                          Filed({133.25, 100, 63.25, 30}) + "RC,05.01.2024,1,R9,Abono," +
+                          Filed({0, 10, 0, 0, 0, 0}) + "Total General ...,"));
 }
 
 TEST_F(BalancesOverRange, FailuresAreTold) {
