@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "platform/runtime/text.h"
 #include "tests/support/books.h"
 
 namespace talverin::test {
@@ -47,6 +51,16 @@ inline constexpr const char* kIncomeBooks = R"(
 inline const std::string kFebruary = " --set GLO:ANO=2024 --set GLO:MES=02 ";
 inline const std::string kAgainstBudget = " --set LOC:COMPARATIVO=1 --set GLO:PRESUPUESTO=P ";
 inline const std::string kZero = "000000000000.00,";
+
+/// The cells of a text-file line, each of which ends in a comma.
+inline Lines Cells(const std::string& line) { return Split(line, ','); }
+
+/// The text line's runs of cells, one after another: a group's, then the next one's.
+inline Lines Runs(std::initializer_list<Lines> runs) {
+  Lines cells;
+  for (const Lines& run : runs) cells.insert(cells.end(), run.begin(), run.end());
+  return cells;
+}
 
 class IncomeTest : public testing::Test {
  protected:

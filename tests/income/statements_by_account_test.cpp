@@ -50,17 +50,40 @@ TEST_F(Detailed, ClassificationRestrictsLinesAndTotalsAndNoBalanceLeavesOnlyTheH
 }
 
 TEST_F(Detailed, TextLineRepeatsTheLastAccountInEveryGroup) {
-  const std::string amount = "-00000000007.00,", line = amount + "8105,Multas," + kZero;
-  EXPECT_THAT(
-      books.TextFile(kMonthly + "--set GLO:NVL=3"),
-      ElementsAre("Ingresos,Saldos Cuentas,Cuenta,Ingresos," + line + "Total Ingresos ...,-00000001720.55," +
-                  "Gastos,Saldos Cuentas,Gastos,Cuenta," + kZero + "8105," + amount + "Multas," +
-                  "Otros Egresos,Saldos Cuentas,Cuenta,Otros Egresos," + line + "Total Otros Egresos ...," +
-                  amount + "Total Gastos ...,000000000100.00," +
-                  "Costo de Mercancia Vendida,Saldos Cuentas,Cuenta,CMV," + kZero + "8105,Multas," + kZero +
-                  amount + "Total Costo de Mercancia Vendida ...,000000000300.00," +
-                  "Costos de Producción,Saldos Cuentas,Cuenta,Costos de Producción," + line +
-                  "Total Costo de Produccción ...," + kZero + "Utilidad en el Ejercicio ...,-00000001327.55,"));
+  const std::string fine = "-00000000007.00", zero = "000000000000.00";
+  const Lines income{"Ingresos", "Saldos Cuentas", "Cuenta", "Ingresos",           fine,
+                     "8105",     "Multas",         zero,     "Total Ingresos ...", "-00000001720.55"};
+  const Lines expenses{"Gastos", "Saldos Cuentas", "Gastos", "Cuenta", zero, "8105", fine, "Multas"};
+  const Lines other_expenses{"Otros Egresos", "Saldos Cuentas", "Cuenta", "Otros Egresos",           fine,
+                             "8105",          "Multas",         zero,     "Total Otros Egresos ...", fine};
+  const Lines expenses_total{"Total Gastos ...", "000000000100.00"};
+  const Lines goods_sold{"Costo de Mercancia Vendida",
+                         "Saldos Cuentas",
+                         "Cuenta",
+                         "CMV",
+                         zero,
+                         "8105",
+                         "Multas",
+                         zero,
+                         fine,
+                         "Total Costo de Mercancia Vendida ...",
+                         "000000000300.00"};
+  const Lines production{"Costos de Producción",
+                         "Saldos Cuentas",
+                         "Cuenta",
+                         "Costos de Producción",
+                         fine,
+                         "8105",
+                         "Multas",
+                         zero,
+                         "Total Costo de Produccción ...",
+                         zero};
+  const Lines result{"Utilidad en el Ejercicio ...", "-00000001327.55"};
+
+  const Lines lines = books.TextFile(kMonthly + "--set GLO:NVL=3");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Cells(lines[0]),
+            Runs({income, expenses, other_expenses, expenses_total, goods_sold, production, result}));
 }
 
 TEST_F(Comparative, SumsTheRowsOfAClassAndCountsEachBudgetRowOnce) {
@@ -90,22 +113,64 @@ TEST_F(Comparative, AnItemNamesItsDimensionsWholeAndTheFirstBudgetRowNamesTheIte
 }
 
 TEST_F(Comparative, TextLineHoldsEachGroupsLastAccount) {
-  EXPECT_THAT(
-      books.TextFile(kMonthly + kAgainstBudget + "--set GLO:NVL=3 --classify Ccosto=B..B"),
-      ElementsAre(
-          "Ingresos,Presupuesto,Saldos Cuentas,Cuenta,Ingresos," + kZero + "4210,Intereses," + kZero +
-          "-00000000150.00,Total Ingresos ...,-00000000200.55,-00000000150.00,"
-          "Gastos,Saldos Cuentas,Gastos,Cuenta," +
-          kZero +
-          "000000000055.00,5105,000000000060.00,Sueldos,Total Gastos ...,000000000060.00,000000000055.00,"
-          "Costo de Mercancia Vendida,Saldos Cuentas,Cuenta,CMV," +
-          kZero + "6135,Mercancía,000000000300.00," + kZero + "Total Costo de Mercancia Vendida ...," + kZero +
-          "000000000300.00,"
-          "Costos de Producción,Saldos Cuentas,Cuenta,Costos de Producción," +
-          kZero + ",Materia," + kZero + kZero + "Total Costo de Produccción ...," + kZero + kZero +
-          "Otros Egresos,Saldos Cuentas,Cuenta,Otros Egresos,-00000000007.00,8105,Multas," + kZero + kZero +
-          kZero + "Total Otros Egresos ...," + kZero +
-          "PERDIDA EN EL EJERCICIO ...,000000000159.45,-00000000095.00,"));
+  const std::string zero = "000000000000.00";
+  const Lines income{"Ingresos",
+                     "Presupuesto",
+                     "Saldos Cuentas",
+                     "Cuenta",
+                     "Ingresos",
+                     zero,
+                     "4210",
+                     "Intereses",
+                     zero,
+                     "-00000000150.00",
+                     "Total Ingresos ...",
+                     "-00000000200.55",
+                     "-00000000150.00"};
+  const Lines expenses{"Gastos",          "Saldos Cuentas", "Gastos",          "Cuenta",  zero,
+                       "000000000055.00", "5105",           "000000000060.00", "Sueldos", "Total Gastos ...",
+                       "000000000060.00", "000000000055.00"};
+  const Lines goods_sold{"Costo de Mercancia Vendida",
+                         "Saldos Cuentas",
+                         "Cuenta",
+                         "CMV",
+                         zero,
+                         "6135",
+                         "Mercancía",
+                         "000000000300.00",
+                         zero,
+                         "Total Costo de Mercancia Vendida ...",
+                         zero,
+                         "000000000300.00"};
+  const Lines production{"Costos de Producción",
+                         "Saldos Cuentas",
+                         "Cuenta",
+                         "Costos de Producción",
+                         zero,
+                         "",
+                         "Materia",
+                         zero,
+                         zero,
+                         "Total Costo de Produccción ...",
+                         zero,
+                         zero};
+  const Lines other_expenses{"Otros Egresos",
+                             "Saldos Cuentas",
+                             "Cuenta",
+                             "Otros Egresos",
+                             "-00000000007.00",
+                             "8105",
+                             "Multas",
+                             zero,
+                             zero,
+                             zero,
+                             "Total Otros Egresos ...",
+                             zero};
+  const Lines result{"PERDIDA EN EL EJERCICIO ...", "000000000159.45", "-00000000095.00"};
+
+  const Lines lines = books.TextFile(kMonthly + kAgainstBudget + "--set GLO:NVL=3 --classify Ccosto=B..B");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Cells(lines[0]), Runs({income, expenses, goods_sold, production, other_expenses, result}));
 }
 
 TEST_F(Accumulated, EachAccountSumsTheRowsOfItsOwnLastPeriod) {
@@ -160,39 +225,40 @@ TEST_F(Accumulated, NegativeCostsCountAsZeroAndABackwardRangeIsEmpty) {
 }
 
 TEST_F(Accumulated, TextLinesForgetTheAmountAfterAnAccountBelowTheLevel) {
-  const std::string none = "000000000000000,";
-  EXPECT_THAT(books.TextFile(kAccumulated + "--set GLO:NVL=1"),
-              ElementsAre("Ingresos,Saldos Cuentas,Cuenta,Ingresos," + kZero + "4,Ingresos," + kZero +
-                          "Total Ingresos ...,-00000001720.55,"
-                          "Gastos,Saldos Cuentas,Gastos,Cuenta," +
-                          kZero + "5," + kZero +
-                          "Gastos,Total Gastos ...,000000000100.00,"
-                          "Costo de Mercancia Vendida,Saldos Cuentas,Cuenta,Costo de Mercancia Vendida," +
-                          kZero + "6,Costos," + kZero +
-                          "Total Costo de Mercancia Vendida ...,000000000300.00,"
-                          "Costo de Producción,Saldos Cuentas,Cuenta,Costos de Producción," +
-                          kZero + "7,Producción," + kZero +
-                          "Total Costo de Produccion ...,000000000030.00,"
-                          "Otros Egresos,Saldos Cuentas,Cuenta,Otros Egresos," +
-                          kZero + "8,Otros," + kZero + "Total Otros Egresos ...," + kZero +
-                          "-1290.55,UTILIDAD EN EL EJERCICIO ...,"));
-  EXPECT_THAT(
-      books.TextFile(kAccumulated + kAgainstBudget + "--set GLO:NVL=3"),
-      ElementsAre(
-          "Ingresos,-00000000020.00," + none + "4210,Intereses," + kZero +
-          "Total Ingresos ...,-00000001720.55,-00000000002600,"
-          "Gastos," +
-          kZero +
-          "000000000000055,5105,000000000100.00,Sueldos,Total Gastos ...,000000000100.00,000000000000055,"
-          "Costo de Mercancia Vendida,000000000300.00,6135,Mercancía," +
-          kZero + none + "Total Costo de Mercancia Vendida ...," + none +
-          "000000000300.00,"
-          "Costo de Producción," +
-          kZero + "7,Materia," + kZero + none + none +
-          "Total Costo de Produccion ...,000000000030.00,"
-          "Otros Egresos,-00000000007.00,8105,Multas," +
-          kZero + none + none + "Total Otros Egresos ...," + kZero +
-          "-1290.55,-00000000002545,UTILIDAD EN EL EJERCICIO ...,"));
+  const std::string zero = "000000000000.00", none = "000000000000000";
+  const auto text_line = [&](const std::string& words) {
+    const Lines lines = books.TextFile(kAccumulated + words);
+    EXPECT_EQ(lines.size(), 1u) << words;
+    return lines.empty() ? Lines() : Cells(lines[0]);
+  };
+
+  const Lines classes =
+      Runs({{"Ingresos", "Saldos Cuentas", "Cuenta", "Ingresos", zero, "4", "Ingresos", zero,
+             "Total Ingresos ...", "-00000001720.55"},
+            {"Gastos", "Saldos Cuentas", "Gastos", "Cuenta", zero, "5", zero, "Gastos", "Total Gastos ...",
+             "000000000100.00"},
+            {"Costo de Mercancia Vendida", "Saldos Cuentas", "Cuenta", "Costo de Mercancia Vendida", zero, "6",
+             "Costos", zero, "Total Costo de Mercancia Vendida ...", "000000000300.00"},
+            {"Costo de Producción", "Saldos Cuentas", "Cuenta", "Costos de Producción", zero, "7", "Producción",
+             zero, "Total Costo de Produccion ...", "000000000030.00"},
+            {"Otros Egresos", "Saldos Cuentas", "Cuenta", "Otros Egresos", zero, "8", "Otros", zero,
+             "Total Otros Egresos ...", zero},
+            {"-1290.55", "UTILIDAD EN EL EJERCICIO ..."}});
+  EXPECT_EQ(text_line("--set GLO:NVL=1"), classes);
+
+  const Lines against_budget =
+      Runs({{"Ingresos", "-00000000020.00", none, "4210", "Intereses", zero, "Total Ingresos ...",
+             "-00000001720.55", "-00000000002600"},
+            {"Gastos", zero, "000000000000055", "5105", "000000000100.00", "Sueldos", "Total Gastos ...",
+             "000000000100.00", "000000000000055"},
+            {"Costo de Mercancia Vendida", "000000000300.00", "6135", "Mercancía", zero, none,
+             "Total Costo de Mercancia Vendida ...", none, "000000000300.00"},
+            {"Costo de Producción", zero, "7", "Materia", zero, none, none, "Total Costo de Produccion ...",
+             "000000000030.00"},
+            {"Otros Egresos", "-00000000007.00", "8105", "Multas", zero, none, none, "Total Otros Egresos ...",
+             zero},
+            {"-1290.55", "-00000000002545", "UTILIDAD EN EL EJERCICIO ..."}});
+  EXPECT_EQ(text_line(kAgainstBudget + "--set GLO:NVL=3"), against_budget);
 }
 
 TEST_F(Keyed, ValuesEachRowByNatureAndOtherExpensesTheOtherWayRound) {
@@ -229,14 +295,20 @@ TEST_F(Keyed, TextLineWritesItsResultWithoutIdleDecimals) {
 }
 
 TEST_F(Keyed, TextLineShowsPostingAccountsInTheGroupsOwnColumn) {
-  EXPECT_THAT(books.TextFile(kKeyed + "--set GLO:NVL=3"),
-              ElementsAre(testing::AllOf(
-                  testing::StartsWith("INGRESOS,Saldos Cuentas,Cuenta,Ingresos," + kZero +
-                                      "4210,Intereses,000000000020.00,TOTAL INGRESOS >>>,000000001720.55,"
-                                      "GASTOS,Saldos Cuentas,Gastos,Cuenta,000000000100.00,5105," +
-                                      kZero + "Sueldos,"),
-                  testing::EndsWith(
-                      "TOTAL OTROS EGRESOS >>>,000000000007.00,1313.55,UTILIDAD EN EL EJERCICIO >>>>,"))));
+  const std::string zero = "000000000000.00";
+  const Lines income{"INGRESOS", "Saldos Cuentas", "Cuenta",          "Ingresos",           zero,
+                     "4210",     "Intereses",      "000000000020.00", "TOTAL INGRESOS >>>", "000000001720.55"};
+  const Lines expenses_start{"GASTOS",          "Saldos Cuentas", "Gastos", "Cuenta",
+                             "000000000100.00", "5105",           zero,     "Sueldos"};
+  const Lines end{"TOTAL OTROS EGRESOS >>>", "000000000007.00", "1313.55", "UTILIDAD EN EL EJERCICIO >>>>"};
+
+  const Lines lines = books.TextFile(kKeyed + "--set GLO:NVL=3");
+  ASSERT_EQ(lines.size(), 1u);
+  const Lines cells = Cells(lines[0]);
+  const Lines start = Runs({income, expenses_start});
+  ASSERT_GE(cells.size(), start.size() + end.size());
+  EXPECT_EQ(Lines(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(start.size())), start);
+  EXPECT_EQ(Lines(cells.end() - static_cast<std::ptrdiff_t>(end.size()), cells.end()), end);
 }
 
 }  // namespace
