@@ -46,8 +46,11 @@ class ReportProcedure {
   void Print(const Band& band);
   Layout LayoutWith(PageHeader header);
 
+  /// The name that the report is listed by.
+  const std::string& Name() const { return frame_.name(); }
+
   /// "Ref - " and the report's name, for a header that spells it the same.
-  std::string Reference() const { return "Ref - " + frame_.name(); }
+  std::string Reference() const { return "Ref - " + Name(); }
 
   /// For a report that writes lines to the text file besides that of each driving row.
   void AppendTextFileLine(const TextLine& line) { text_file_.AppendTextFileLine(line); }

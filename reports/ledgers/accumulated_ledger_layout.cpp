@@ -16,7 +16,7 @@ Layout AccumulatedLedger::BuildLayout() {
   return LayoutWith({
       .company = Picture("s60").Format(SetCompanyHeader("-")),
       .title = std::string("AUXILIAR ACUMULADO") + (detailed_ ? " DETALLADO" : " SUMARIO"),
-      .reference = "Vorb2:RptAuxAcum",
+      .reference = Name(),
       .subtitles = {PeriodLine(), MonthLine()},
       .captions = {kAmounts.Captions(
           {Caption("Cbte", kVoucherType), Caption("Documento", kNumber), Caption("Referencia", kFirstReference),
