@@ -26,7 +26,7 @@ struct LedgerDescription {
   FixedText<0> leading_order = "";
 
   // The lines.
-  /// Whether an account has a line for each period of the run, or one for all of them.
+  /// Whether LOC:CAMPO, the key of an account line, holds the row's period as well as its account.
   bool account_line_per_period = true;
   /// Whether each of the account's rows that is not left out prints its line again.
   bool account_line_for_each_row = false;
@@ -39,9 +39,11 @@ struct LedgerDescription {
   bool evens_out_totals = false;
 
   // The labels.
+  /// The heading of the row's classification group.
   ClassificationHeading (*group_heading)(const SAC& row) = [](const SAC& row) {
     return BuildClassificationHeading(row);
   };
+  /// LOC:TERCERO of the row's third party.
   std::string (*third_party_label)() = StarredThirdParty;
   /// LOC:TERCERO of a row with no third party, before the account. With one, such a row counts as a third
   /// party of its own, though it has no line.
