@@ -65,10 +65,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   CommandLine line;
   CLI::App app("Informes contables de Talverin. Sin una orden, abre el menú.", "talverin");
   const auto add_command = [&](Command command, const char* name, const char* help) -> CLI::App& {
-    return *app.add_subcommand(name, help)->callback([&line, command] { line.command = command; });
+    return *app.add_subcommand(name, help)->allow_extras()->callback([&line, command] {
+      line.command = command;
+    });
   };
   app.set_help_flag("-h,--help", "Muestra esta ayuda");
   app.require_subcommand(0, 1);
+  // Words that mean nothing are refused below, because the library's own refusal quotes them whole, in English.
+  app.allow_extras();
   AddBooks(app, line.options);
   AddCompany(app, line.options);
 
@@ -86,6 +90,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (error.get_exit_code() != 0) throw UsageError(error.what());
     app.exit(error);
     line.command = Command::Help;
+  }
+  if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
+    throw UsageError("No se esperaba " + Quotable(Join(extras, " ")));
   }
   return line;
 }

@@ -178,6 +178,7 @@ TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
       {"--set " + too_long, "--set espera NOMBRE=VALOR, no " + too_long.substr(0, 59) + "…\n"},
       {"--export " + too_long,
        "--export: «" + too_long.substr(0, 59) + "…» no es ninguno de HTML, EXCEL, WORD, ASCII, XML\n"},
+      {"--" + too_long, "No se esperaba --" + too_long.substr(0, 57) + "…\n"},
   };
   for (const auto& [words, message] : usage_errors) {
     const Outcome run = Shell(Run(words + " --output x.pdf", books.file()));
