@@ -74,13 +74,14 @@ TEST_F(RunOutputs, NeverWriteOrRemoveTheBooksHoweverTheyAreNamed) {
 }
 
 TEST_F(RunOutputs, OfPageImagesReplaceTheWholeEarlierSet) {
-  // Of an earlier set of 23 pages, some were taken away by hand; another followed it.
-  Shell(
-      "echo '#REPORT' > x.wsy; for page in $(seq -w 1 023); do echo x$page.wmf >> x.wsy; done\n"
-      "for page in 001 002 003 023 024; do echo anterior > x$page.wmf; done; touch x2.wmf xa001.wmf x024.txt");
+  // The sample's detailed balance fills 21 pages. Of those, some were taken away by hand, and a page of a still
+  // longer run follows them.
+  const Outcome earlier = Shell(Run("--destination MetaFile --output x", Books::Sample().file()));
+  ASSERT_THAT(books.output().Files(), testing::Contains("x021.wmf")) << earlier.errors;
+  Shell("rm x002.wmf x020.wmf; echo anterior > x022.wmf; touch x2.wmf xa001.wmf x023.txt");
   const Outcome run = Shell(Run("--destination MetaFile --output x", books.file()));
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_THAT(books.output().Files(), ElementsAre("x.wsy", "x001.wmf", "x024.txt", "x2.wmf", "xa001.wmf"));
+  EXPECT_THAT(books.output().Files(), ElementsAre("x.wsy", "x001.wmf", "x023.txt", "x2.wmf", "xa001.wmf"));
   EXPECT_THAT(Split(FileContents(books.output() / "x.wsy"), '\n'),
               ElementsAre(HasSubstr("#REPORT"), "x001.wmf"));
 }
