@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 using PeriodLedger = SmallBooks;
@@ -66,6 +67,15 @@ TEST_F(TracedLedger, TotalsThatDifferOnlyInCentsAreEvenedOut) {
   books.Execute(
       "UPDATE SAC SET CREDITOS = 900.75, SALDOINICIAL = -148.5 WHERE CUENTA = '4135' AND CREDITOS > 900");
   EXPECT_EQ(Body("Vorb2:RptAux" + kFebruary).back(), "Total General :|2.00|920.75|920.75|1.00");
+}
+
+// The ledger that the window runs leaves such a row's label as the row gave it.
+TEST_F(TracedLedger, NamesARowWithoutAThirdPartyAfterItsAccount) {
+  books.Execute("DELETE FROM SAC WHERE CUENTA = '4135' AND CCOSTO = 'B'");
+  const std::string sales = kFebruary + " --set GLO:TODAS_CUE=1 --set GLO:CUENTA=4135 --set GLO:CUENTA1=4135";
+  EXPECT_THAT(books.TextFile("Vorb2:RptAux" + sales + kDetailed),
+              ElementsAre(HasSubstr(",SALDO SIN TERCERO, CUENTA: 4135,")));
+  EXPECT_THAT(books.TextFile("Vorb2:RptAux2" + sales), ElementsAre(Not(HasSubstr("SALDO SIN TERCERO"))));
 }
 
 TEST_F(TracedLedger, ShowsEachStatementBeforeItRunsAndMayBeEndedThere) {
