@@ -86,6 +86,7 @@ bool ReportProcedure::BuildPages() {
     OpenReport(layout_.emplace(BuildLayout()));
     progress_.Open(progress_window_);
     had_rows = TakeRecords();
+    snapshot.Confirm();
   }
   if (had_rows) return true;
   progress_.Close();

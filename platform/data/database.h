@@ -38,6 +38,10 @@ class Database {
   virtual void BeginSnapshot() = 0;
   virtual void EndSnapshot() noexcept = 0;
 
+  /// Before anything read in the snapshot is shown: a Failure if the books may have moved under it after
+  /// all, which a reader who cannot take part in the engine's own sharing learns only afterwards.
+  virtual void ConfirmSnapshot() {}
+
   /// The account that the user is known by in the table of rights.
   virtual std::string User() = 0;
 };

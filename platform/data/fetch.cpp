@@ -62,6 +62,8 @@ Snapshot::Snapshot() {
   remembered.emplace();
 }
 
+void Snapshot::Confirm() const { books().ConfirmSnapshot(); }
+
 Snapshot::~Snapshot() {
   remembered.reset();
   books().EndSnapshot();

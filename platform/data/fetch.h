@@ -23,6 +23,9 @@ class Snapshot {
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
   ~Snapshot();
+
+  /// Throws a Failure if what was read may not be shown: call it when the last row is in.
+  void Confirm() const;
 };
 
 }  // namespace talverin

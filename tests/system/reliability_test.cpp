@@ -134,6 +134,55 @@ TEST_P(Server, ThatKeepsUsWaitingCanBeInterrupted) {
   ExpectNothingTouched();
 }
 
+// Gives the report two seconds to end after the signal; "sigue" says that it did not.
+const std::string kEndsSoonAfter =
+    "for i in $(seq 40); do kill -0 $report 2>/dev/null || break; sleep 0.05; done\n"
+    "kill -0 $report 2>/dev/null && echo sigue\n";
+
+TEST_P(Server, FrozenInMidReportIsLeftAtAnInterrupt) {
+  for (const char* signal : {"INT", "TERM"}) {
+    const Outcome outcome = RunUntilBlockedAnd(
+        "backend=$(psql -At -c \"SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock'\")\n"
+        "postmaster=$(ps -o ppid= -p $backend)\nkill -STOP $postmaster $backend\nkill -" +
+        std::string(signal) + " $report\n" + kEndsSoonAfter + "kill -CONT $postmaster $backend");
+    EXPECT_EQ(outcome.status, 1) << signal;
+    EXPECT_EQ(outcome.out, "") << signal;
+    EXPECT_EQ(outcome.errors, "Interrumpido: el trabajo no se completó\n");
+    ExpectNothingTouched();
+    AddLines(1);
+  }
+}
+
+// A port that takes connections and never says a word.
+TEST_P(Server, ThatNeverAnswersIsGivenUpAtItsTimeOrAtAnInterrupt) {
+  const std::string silent =
+      "rm -f puerto; python3 -c 'import socket, time\ns = socket.socket()\ns.bind((\"127.0.0.1\", "
+      "0))\ns.listen()\n"
+      "print(s.getsockname()[1], flush=True)\ntime.sleep(60)' > puerto & listener=$!\n"
+      "until [ -s puerto ]; do sleep 0.05; done\n";
+  const std::string report =
+      kDetailedBalance + "--output x.txt --db postgresql://ana@127.0.0.1:$(cat puerto)/libros";
+  for (const char* signal : {"INT", "TERM"}) {
+    const Outcome outcome =
+        Shell(silent + report + " & report=$!\nsleep 1; kill -" + signal + " $report\n" + kEndsSoonAfter +
+                  "wait $report; status=$?; kill $listener; rm puerto; exit $status",
+              output);
+    EXPECT_EQ(outcome.status, 1) << signal;
+    EXPECT_EQ(outcome.out, "") << signal;
+    EXPECT_EQ(outcome.errors, "Interrumpido: el trabajo no se completó\n");
+  }
+  // The default would wait 15 seconds; "tarde" says that the address's 2 were not what counted.
+  const Outcome timed_out = Shell(silent + "begun=$(date +%s); " + report +
+                                      "?connect_timeout=2; status=$?; [ $(($(date +%s) - begun)) -lt 10 ] || "
+                                      "echo tarde\n"
+                                      "kill $listener; rm puerto; exit $status",
+                                  output);
+  EXPECT_EQ(timed_out.status, 1);
+  EXPECT_EQ(timed_out.out, "");
+  EXPECT_THAT(timed_out.errors, HasSubstr("Sin conexión con el servidor (no respondió en 2 segundos)"));
+  ExpectNothingTouched();
+}
+
 TEST_P(Server, NeverHasItsPasswordShown) {
   for (const std::string wrong :
        {"postgresql://ana:Secreto@localhost/libros", "postgresql://ana:x@Secreto@localhost/libros",

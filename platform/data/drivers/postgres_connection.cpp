@@ -3,7 +3,10 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
-#include <utility>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "platform/data/database.h"
 #include "platform/runtime/text.h"
@@ -12,6 +15,11 @@ namespace talverin::postgres {
 namespace {
 
 constexpr int kMillisecondsBetweenInterruptChecks = 200;
+constexpr auto kLongestCancelWait = std::chrono::milliseconds(500);
+// A server that takes a connection and never answers is given up after this, unless the address or the
+// environment says otherwise.
+constexpr const char* kDefaultConnectSeconds = "15";
+constexpr int kLeastConnectSeconds = 2;  // As libpq counts.
 
 // With an unescaped "@" or "/" in a password, libpq would take the rest of it for a host and name that in its
 // errors.
@@ -44,16 +52,45 @@ void RefusePassword(const std::string& address) {
   if (OptionOf(address, "password").empty()) return;
   throw Failure(
       "La dirección de los libros no puede llevar la contraseña, porque cualquier cuenta de esta máquina la "
-      "vería en la lista de procesos: quítela y póngala en ~/.pgpass, en un servicio de pg_service.conf o en "
-      "la "
-      "variable PGPASSWORD");
+      "vería en la lista de procesos: quítela y póngala en ~/.pgpass, en un servicio de pg_service.conf o "
+      "en la variable PGPASSWORD");
 }
 
-pg_conn* Connect(const std::string& address, const char* database) {
+// The address's own connect_timeout comes later, and so overrides ours.
+pg_conn* StartConnecting(const std::string& address, const char* database) {
   RefusePassword(address);
-  const char* keywords[] = {"fallback_application_name", "dbname", "dbname", "client_encoding", nullptr};
-  const char* values[] = {"talverin", address.c_str(), database, "UTF8", nullptr};
-  return PQconnectdbParams(keywords, values, /*expand_dbname=*/1);
+  const char* environment = std::getenv("PGCONNECT_TIMEOUT");
+  const char* keywords[] = {
+      "fallback_application_name", "connect_timeout", "dbname", "dbname", "client_encoding", nullptr};
+  const char* values[] = {"talverin",      environment ? environment : kDefaultConnectSeconds,
+                          address.c_str(), database,
+                          "UTF8",          nullptr};
+  return PQconnectStartParams(keywords, values, /*expand_dbname=*/1);
+}
+
+// As libpq counts it; zero for no limit.
+int ConnectSeconds(pg_conn* connection) {
+  const std::unique_ptr<PQconninfoOption[], void (*)(PQconninfoOption*)> options(PQconninfo(connection),
+                                                                                 PQconninfoFree);
+  int seconds = 0;
+  for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
+    if (option->keyword == std::string_view("connect_timeout") && option->val) seconds = std::atoi(option->val);
+  }
+  return seconds > 0 ? std::max(seconds, kLeastConnectSeconds) : 0;
+}
+
+// Even a frozen server takes the connection of a cancel request, and then keeps it waiting.
+void CancelInTheBackground(pg_conn* connection) {
+  const std::shared_ptr<PGcancel> request(PQgetCancel(connection), PQfreeCancel);
+  if (!request) return;
+  const auto sent = std::make_shared<std::promise<void>>();
+  std::future<void> done = sent->get_future();
+  std::thread([request, sent] {
+    char ignored[256];
+    PQcancel(request.get(), ignored, sizeof ignored);
+    sent->set_value();
+  }).detach();
+  done.wait_for(kLongestCancelWait);
 }
 
 }  // namespace
@@ -70,15 +107,41 @@ std::string NameOf(const std::string& address) {
 }
 
 Connection::Connection(const std::string& address, const char* database)
-    : handle_(Connect(address, database), PQfinish) {
-  if (IsLost()) Fail();
+    : handle_(StartConnecting(address, database), PQfinish) {
+  const int seconds = ConnectSeconds(handle());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;
+       status = PQconnectPoll(handle())) {
+    if (status == PGRES_POLLING_FAILED) Fail();
+    if (seconds > 0 && std::chrono::steady_clock::now() > deadline)
+      throw ConnectionError("no respondió en " + std::to_string(seconds) + " segundos");
+    Wait(status == PGRES_POLLING_READING ? POLLIN : POLLOUT);
+    CheckInterrupt();
+  }
+  PQsetnonblocking(handle(), 1);
   PQsetNoticeReceiver(
       handle(), [](void*, const PGresult*) {}, nullptr);
   Execute("SET DateStyle = ISO; SET extra_float_digits = 3; SET standard_conforming_strings = on");
 }
 
 Result Connection::Execute(const std::string& statements) {
-  return Check(PQexec(handle(), statements.c_str()));
+  if (!PQsendQuery(handle(), statements.c_str())) Fail();
+  return Check(ReceiveLast().release());
+}
+
+void Connection::ExecuteQuietly(const std::string& statements) noexcept {
+  if (handle_ && !Interrupted() && PQsendQuery(handle(), statements.c_str())) ReceiveLast();
+}
+
+void Connection::SendCopyRows(std::string_view rows) {
+  const auto until_sent = [this](auto&& put) {
+    int sent = 0;
+    while ((sent = put()) == 0 && Wait(POLLOUT)) {
+    }
+    if (sent != 1) Fail();
+  };
+  until_sent([&] { return PQputCopyData(handle(), rows.data(), static_cast<int>(rows.size())); });
+  until_sent([&] { return PQputCopyEnd(handle(), nullptr); });
 }
 
 Result Connection::Check(pg_result* answered) const {
@@ -95,12 +158,10 @@ Result Connection::Check(pg_result* answered) const {
 void Connection::Fail() const { throw ConnectionError(PQerrorMessage(handle())); }
 
 Result Connection::Receive() {
-  CancelIfInterrupted();
-  while (PQisBusy(handle())) {
-    pollfd socket{.fd = PQsocket(handle()), .events = POLLIN};
-    poll(&socket, 1, kMillisecondsBetweenInterruptChecks);
-    CancelIfInterrupted();
-    if (!PQconsumeInput(handle())) break;
+  while (handle_) {
+    const int unsent = PQflush(handle());
+    if (unsent < 0 || (unsent == 0 && !PQisBusy(handle()))) break;
+    if (!Wait(unsent ? POLLIN | POLLOUT : POLLIN) || !PQconsumeInput(handle())) break;
   }
   return {PQgetResult(handle()), PQclear};
 }
@@ -108,16 +169,22 @@ Result Connection::Receive() {
 Result Connection::ReceiveLast() {
   Result last(nullptr, PQclear);
   while (Result next = Receive()) {
+    const bool rows_go_next = PQresultStatus(next.get()) == PGRES_COPY_IN;
     if (!last || PQresultStatus(last.get()) != PGRES_FATAL_ERROR) last = std::move(next);
+    if (rows_go_next) break;
   }
   return last;
 }
 
-void Connection::CancelIfInterrupted() {
-  if (!Interrupted() || std::exchange(cancelled_, true)) return;
-  const std::unique_ptr<PGcancel, void (*)(PGcancel*)> request(PQgetCancel(handle()), PQfreeCancel);
-  char ignored[256];
-  if (request) PQcancel(request.get(), ignored, sizeof ignored);
+// After an interrupt, the server is not waited for, and the connection is closed.
+bool Connection::Wait(short events) {
+  pollfd socket{.fd = PQsocket(handle()), .events = events};
+  if (!Interrupted()) poll(&socket, 1, kMillisecondsBetweenInterruptChecks);
+  if (!Interrupted() || !handle_) return handle_ != nullptr;
+  if (PQstatus(handle()) == CONNECTION_OK && PQtransactionStatus(handle()) == PQTRANS_ACTIVE)
+    CancelInTheBackground(handle());
+  handle_.reset();
+  return false;
 }
 
 bool Connection::IsLost() const { return PQstatus(handle()) != CONNECTION_OK; }

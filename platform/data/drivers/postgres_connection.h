@@ -20,16 +20,24 @@ std::string DatabaseOf(const std::string& address);
 
 class Connection {
  public:
-  /// With a database named, to that one instead of the address's own.
+  /// With a database named, to that one instead of the address's own. The address's connect_timeout, or a
+  /// default one, bounds the time it takes.
   explicit Connection(const std::string& address, const char* database = nullptr);
 
   Result Execute(const std::string& statements);
+
+  /// For a statement whose failure does not matter, as the end of a transaction; nothing after an interrupt.
+  void ExecuteQuietly(const std::string& statements) noexcept;
+
+  /// The rows of a COPY FROM STDIN that Execute began, and their end.
+  void SendCopyRows(std::string_view rows);
 
   /// Takes over what a call of libpq answered, and throws if that is an error.
   Result Check(pg_result* result) const;
   [[noreturn]] void Fail() const;
 
-  /// The next result of a statement that was sent, unchecked; null after the last. An interrupt cancels it.
+  /// The next result of a statement that was sent, unchecked; null after the last. After an interrupt the
+  /// statement is cancelled, the connection is closed and the answer is null at once.
   Result Receive();
 
   /// Receives all that are left, and answers the one that tells how the statement ended: an error, or the last.
@@ -40,10 +48,10 @@ class Connection {
   pg_conn* handle() const { return handle_.get(); }
 
  private:
-  void CancelIfInterrupted();
+  /// At most a short while for the socket; false once the connection is closed by an interrupt.
+  bool Wait(short events);
 
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
-  bool cancelled_ = false;
 };
 
 }  // namespace talverin::postgres

@@ -119,7 +119,7 @@ void Channel::Free() {
 
 // The server refuses everything after an error, but the user may choose to go on.
 void Channel::RecoverFromError() {
-  if (in_snapshot) PQclear(PQexec(connection.handle(), "ROLLBACK TO SAVEPOINT snapshot_taken"));
+  if (in_snapshot) connection.ExecuteQuietly("ROLLBACK TO SAVEPOINT snapshot_taken");
 }
 
 class Reader : public Database {
@@ -150,7 +150,7 @@ class Reader : public Database {
 
   void EndSnapshot() noexcept override {
     channel_->in_snapshot = false;
-    PQclear(PQexec(channel_->connection.handle(), "ROLLBACK"));
+    channel_->connection.ExecuteQuietly("ROLLBACK");
   }
 
   std::string User() override { return PQuser(channel_->connection.handle()); }
@@ -187,7 +187,8 @@ class Reader : public Database {
     // This is where a locked table keeps a statement waiting, so it must be open to an interrupt.
     if (!PQsendPrepare(connection.handle(), name.c_str(), text.c_str(), 0, nullptr)) connection.Fail();
     connection.Check(connection.ReceiveLast().release());
-    const Result types = connection.Check(PQdescribePrepared(connection.handle(), name.c_str()));
+    if (!PQsendDescribePrepared(connection.handle(), name.c_str())) connection.Fail();
+    const Result types = connection.Check(connection.ReceiveLast().release());
     Prepared prepared{name};
     for (int at = 0; at < PQnparams(types.get()); ++at)
       prepared.parameter_types.push_back(PQparamtype(types.get(), at));

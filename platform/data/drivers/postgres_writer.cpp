@@ -57,10 +57,7 @@ class Writer : public Transaction {
   void SendRows() {
     for (const auto& [table, rows] : unsent_) {
       connection_.Execute("COPY " + table->name + " (" + ColumnList(*table) + ") FROM STDIN");
-      if (PQputCopyData(connection_.handle(), rows.data(), static_cast<int>(rows.size())) != 1 ||
-          PQputCopyEnd(connection_.handle(), nullptr) != 1) {
-        connection_.Fail();
-      }
+      connection_.SendCopyRows(rows);
       connection_.Check(connection_.ReceiveLast().release());
     }
     unsent_.clear();

@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/data/drivers/dialect.h"
@@ -37,9 +40,13 @@ std::string SystemAccount() {
 // Borrows a prepared statement, and gives it back when its rows are no longer wanted.
 class PooledCursor : public Cursor {
  public:
-  PooledCursor(std::vector<Statement>& idle, std::vector<std::string> literals)
-      : idle_(idle), statement_(std::move(idle.back())), literals_(std::move(literals)) {
+  PooledCursor(std::vector<Statement>& idle, int& open_cursors, std::vector<std::string> literals)
+      : idle_(idle),
+        open_cursors_(open_cursors),
+        statement_(std::move(idle.back())),
+        literals_(std::move(literals)) {
     idle_.pop_back();
+    ++open_cursors_;
     int parameter = 0;
     for (const std::string& literal : literals_) statement_.BindText(++parameter, literal);
   }
@@ -47,6 +54,7 @@ class PooledCursor : public Cursor {
   ~PooledCursor() override {
     statement_.Reset();
     idle_.push_back(std::move(statement_));
+    --open_cursors_;
   }
 
   bool Next(const Fields& into) override {
@@ -57,29 +65,84 @@ class PooledCursor : public Cursor {
 
  private:
   std::vector<Statement>& idle_;
+  int& open_cursors_;
   Statement statement_;
   std::vector<std::string> literals_;
 };
 
+bool Exists(const std::string& file) { return access(file.c_str(), F_OK) == 0; }
+
+bool CanWriteBeside(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+  return access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+}
+
+// Where another program writes to the books, or a writer of a rollback journal stopped half way.
+bool HasCompanions(const std::string& file) { return Exists(file + "-wal") || Exists(file + "-journal"); }
+
+// As the file's header says; a header that cannot be read is left for SQLite to refuse.
+bool HasWriteAheadLog(const std::string& file) {
+  constexpr std::streamoff kWriteVersion = 18;
+  std::ifstream books(file, std::ios::binary);
+  books.seekg(kWriteVersion);
+  return books.get() != 1;
+}
+
+/// A reader who may write beside the books shares them as any other program does, and so does any reader of
+/// books with a rollback journal, which needs nothing but locks on the file. A reader of a write-ahead log who
+/// may not write beside it reads the file alone, under a lock that keeps any change out of it, while no other
+/// program has it open to write; `frozen` then says that ConfirmSnapshot must check that no writer began a log
+/// meanwhile.
+Connection ConnectToRead(const std::string& file, bool& frozen) {
+  frozen = false;
+  if (CanWriteBeside(file)) {
+    Connection shared(file, Connection::Access::Write);
+    shared.Execute("PRAGMA query_only = 1");
+    return shared;
+  }
+  if (!HasWriteAheadLog(file)) return Connection(file, Connection::Access::Read);
+  if (!HasCompanions(file)) {
+    Connection alone(file, Connection::Access::ReadFrozen);
+    alone.HoldSharedLock();
+    frozen = !HasCompanions(file);
+    if (frozen) return alone;
+  }
+  // SQLite's index of the log, which this reader cannot write to, lets it see half a posting.
+  throw DatabaseError(
+      "otro programa los tiene abiertos y puede estar registrando en ellos; esta cuenta, que no puede "
+      "escribir en ellos o en su carpeta, no puede entretanto leerlos en un solo momento. Vuelva a "
+      "intentarlo cuando los cierre",
+      std::string(kInUse));
+}
+
 class Reader : public Database {
  public:
-  explicit Reader(const std::string& file) : guarded_(file), connection_(file, Connection::Access::Read) {
-    connection_.Execute("PRAGMA cache_size = -32000");
-    connection_.Execute("SELECT COUNT(*) FROM USU");
-  }
+  explicit Reader(std::string file) : guarded_(file), file_(std::move(file)) { Connect(); }
 
   std::unique_ptr<Cursor> Query(const Sql& select) override {
     StatementShape shape(select.text());
     std::vector<Statement>& idle = idle_by_shape_[shape.text];
-    if (idle.empty()) idle.push_back(connection_.Prepare(TranslateSelect(shape.text, kDialect)));
-    return std::make_unique<PooledCursor>(idle, std::move(shape.literals));
+    if (idle.empty()) idle.push_back(connection_->Prepare(TranslateSelect(shape.text, kDialect)));
+    return std::make_unique<PooledCursor>(idle, open_cursors_, std::move(shape.literals));
   }
 
-  void BeginSnapshot() override { connection_.Execute("BEGIN"); }
+  // A frozen connection would not see what the writer who has begun since puts in the log.
+  void BeginSnapshot() override {
+    if (frozen_ && open_cursors_ == 0 && HasMoved()) Connect();
+    connection_->Execute("BEGIN");
+  }
+
+  void ConfirmSnapshot() override {
+    if (!frozen_ || !HasMoved()) return;
+    throw DatabaseError(
+        "Los libros cambiaron mientras se leían; como esta cuenta no puede escribir en ellos o en su "
+        "carpeta, no había cómo leerlos en un solo momento. Vuelva a ejecutar el informe",
+        std::string(kBusy));
+  }
 
   void EndSnapshot() noexcept override {
     try {
-      connection_.Execute("ROLLBACK");
+      connection_->Execute("ROLLBACK");
     } catch (const DatabaseError&) {
       // Some errors end the transaction by themselves, and were reported when they happened.
     }
@@ -88,9 +151,22 @@ class Reader : public Database {
   std::string User() override { return SystemAccount(); }
 
  private:
+  void Connect() {
+    idle_by_shape_.clear();
+    connection_.reset();
+    connection_.emplace(ConnectToRead(file_, frozen_));
+    connection_->Execute("PRAGMA cache_size = -32000");
+    connection_->Execute("SELECT COUNT(*) FROM USU");
+  }
+
+  bool HasMoved() const { return Exists(file_ + "-wal"); }
+
   const GuardedFile guarded_;
-  Connection connection_;
+  std::string file_;
+  std::optional<Connection> connection_;
+  bool frozen_ = false;
   std::unordered_map<std::string, std::vector<Statement>> idle_by_shape_;
+  int open_cursors_ = 0;
 };
 
 class Writer : public Transaction {
@@ -146,6 +222,14 @@ std::unique_ptr<Database> OpenBooks(const std::string& file) {
   try {
     return std::make_unique<Reader>(file);
   } catch (const DatabaseError& error) {
+    if (error.code == kBusy)
+      throw Failure(refusal + ": otro programa los tiene bloqueados; vuelva a intentarlo");
+    if (error.code == kInUse) throw Failure(refusal + ": " + error.what());
+    if (error.code == kReadOnly)
+      throw Failure(
+          refusal +
+          ": un programa que escribía en ellos se detuvo a medias, y solo una cuenta que pueda escribir "
+          "en ellos y en su carpeta puede deshacer lo que dejó; ábralos primero con una de ellas");
     throw Failure(refusal + ": el archivo está dañado, no es de Talverin o no se puede leer (" + error.what() +
                   ")");
   }

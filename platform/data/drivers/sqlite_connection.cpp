@@ -1,7 +1,6 @@
 #include "platform/data/drivers/sqlite_connection.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,7 +11,7 @@
 namespace talverin::sqlite {
 namespace {
 
-constexpr int kBusyMilliseconds = 5000;
+constexpr int kBusyMilliseconds = 5000, kMillisecondsBetweenBusyTries = 10;
 constexpr int kStepsBetweenInterruptChecks = 100'000;
 
 [[noreturn]] void Fail(sqlite3* connection) {
@@ -59,16 +58,17 @@ void AnswerCents(sqlite3_context* context) {
   sqlite3_result_text(context, sum->ToText().c_str(), -1, SQLITE_TRANSIENT);
 }
 
-// A reader of a write-ahead log needs to create a file beside the books. Where it cannot, and no log is there,
-// the books are a copy on a disc or in an archive.
-bool IsFrozen(const std::filesystem::path& file) {
-  return access(file.parent_path().c_str(), W_OK) != 0 && access((file.string() + "-wal").c_str(), F_OK) != 0;
+// Another program that holds the books is waited for, but not past an interrupt.
+bool WaitWhileBusy(int tries_so_far) {
+  if (Interrupted() || tries_so_far >= kBusyMilliseconds / kMillisecondsBetweenBusyTries) return false;
+  sqlite3_sleep(kMillisecondsBetweenBusyTries);
+  return true;
 }
 
 std::string UriOf(const std::string& name, Connection::Access access) {
   const std::filesystem::path file = std::filesystem::absolute(name);
   const std::string escaped = Replace(Replace(Replace(file.string(), "%", "%25"), "?", "%3F"), "#", "%23");
-  return "file://" + escaped + (access == Connection::Access::Read && IsFrozen(file) ? "?immutable=1" : "");
+  return "file://" + escaped + (access == Connection::Access::ReadFrozen ? "?immutable=1" : "");
 }
 
 }  // namespace
@@ -113,14 +113,15 @@ void Statement::ReadColumn(int column, Field field) const {
 void Statement::Reset() { sqlite3_reset(handle_.get()); }
 
 Connection::Connection(const std::string& file, Access access) : handle_(nullptr, sqlite3_close_v2) {
-  const int mode = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const int mode = access == Access::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &opened,
                                      mode | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(opened);
   if (result != SQLITE_OK) Fail(opened);
 
-  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  sqlite3_busy_handler(
+      opened, [](void*, int tries) -> int { return WaitWhileBusy(tries); }, nullptr);
   sqlite3_progress_handler(
       opened, kStepsBetweenInterruptChecks, [](void*) -> int { return Interrupted(); }, nullptr);
   constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -132,6 +133,17 @@ Statement Connection::Prepare(const std::string& text) {
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v2(handle_.get(), text.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail(handle_.get());
   return Statement(prepared);
+}
+
+void Connection::HoldSharedLock() {
+  sqlite3_file* books = nullptr;
+  sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &books);
+  for (int tries = 0;; ++tries) {
+    const int result = books->pMethods->xLock(books, SQLITE_LOCK_SHARED);
+    if (result == SQLITE_OK) return;
+    if (result != SQLITE_BUSY || !WaitWhileBusy(tries))
+      throw DatabaseError(sqlite3_errstr(result), std::to_string(result));
+  }
 }
 
 void Connection::Execute(const std::string& text) {

@@ -11,6 +11,9 @@ struct sqlite3_stmt;
 /// SQLite's handles with owners, our types, and DatabaseError in place of result codes.
 namespace talverin::sqlite {
 
+constexpr std::string_view kBusy = "5", kReadOnly = "8";
+constexpr std::string_view kInUse = "IN USE";  ///< Ours: by a writer, while this reader cannot join in.
+
 class Statement {
  public:
   explicit Statement(sqlite3_stmt* prepared);
@@ -31,13 +34,23 @@ class Statement {
 
 class Connection {
  public:
-  enum class Access { Read, Write };
+  enum class Access {
+    Write,
+    /// With the locks that any reader takes, and creating nothing beside the file.
+    Read,
+    /// The file alone, as though nothing could change it: the caller must see to it that nothing does.
+    ReadFrozen,
+  };
 
   /// The file must exist.
   Connection(const std::string& file, Access access);
 
   Statement Prepare(const std::string& text);
   void Execute(const std::string& text);
+
+  /// The lock that a reader of a rollback journal takes, until the connection closes. While it is held, no
+  /// writer can put a change into the file, nor remove a write-ahead log once it has begun one.
+  void HoldSharedLock();
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
