@@ -26,14 +26,14 @@ int PagesListedIn(const std::string& index_file) {
 }
 
 // The pages of an earlier, longer run are part of its set, which the new one replaces whole: those that its
-// index counts, and any that follow them.
+// index counts, and any that follow them, those of an earlier report of this run included.
 void RemoveLaterPages(const std::string& base_name, const PendingFile& index, int page_count,
                       PendingFileSet& set) {
   const int earlier_count = PagesListedIn(index.name());
   std::error_code unreadable;
   for (int page = page_count + 1;; ++page) {
     const std::string name = PageImageName(base_name, page);
-    const bool exists = std::filesystem::exists(name, unreadable);
+    const bool exists = std::filesystem::exists(name, unreadable) || set.Holds(name);
     if (!exists && page > earlier_count) break;
     if (exists) set.RemoveWithCommit(name);
   }
@@ -65,9 +65,9 @@ std::string WritePageFiles(const PageSpool& pages, const std::string& frame_line
     for (const PendingFile& image : images) written_at[image.name()] = image.working_path();
     mailed = O_ENVIARMAIL(qev.COMPANIA, index.name(), qev.PROCESO, written_at);
   }
-  RemoveLaterPages(base_name, index, static_cast<int>(images.size()), set);
   for (PendingFile& image : images) image.Commit();
   index.Commit();
+  RemoveLaterPages(base_name, index, static_cast<int>(images.size()), set);
   set.Commit();
   return mailed;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -100,11 +101,11 @@ void PendingFile::Commit() {
   Close();
   if (!IsWrittenInPlace()) {
     if (!Sync(working_path_)) Fail();
-    const PendingFileSet::Waiting file{name_, working_path_, final_path_};
+    const PendingFileSet::Step file{name_, working_path_, final_path_};
     if (open_set) {
-      open_set->waiting_.push_back(file);
+      open_set->steps_.push_back(file);
     } else {
-      PendingFileSet::TakeNames({file}, {});
+      PendingFileSet::TakeSteps({file});
     }
   }
   committed_ = true;
@@ -114,15 +115,16 @@ void PendingFile::Fail() const { FailToWrite(name_); }
 
 // Each file is on the disk before it replaces the earlier one, and the folder holds the new names before the
 // run says that it is done.
-void PendingFileSet::TakeNames(const std::vector<Waiting>& files, const std::vector<std::string>& replaced) {
+void PendingFileSet::TakeSteps(const std::vector<Step>& steps) {
   std::set<std::string> folders;
-  for (const Waiting& file : files) {
-    if (std::rename(file.working_path.c_str(), file.final_path.c_str()) != 0) FailToWrite(file.name);
-    folders.insert(FolderOf(file.final_path));
-  }
-  for (const std::string& name : replaced) {
-    if (unlink(name.c_str()) != 0 && errno != ENOENT) throw SystemFailure("No se pudo borrar " + name);
-    folders.insert(FolderOf(name));
+  for (const Step& step : steps) {
+    if (step.working_path.empty()) {
+      if (unlink(step.final_path.c_str()) != 0 && errno != ENOENT)
+        throw SystemFailure("No se pudo borrar " + step.name);
+    } else if (std::rename(step.working_path.c_str(), step.final_path.c_str()) != 0) {
+      FailToWrite(step.name);
+    }
+    folders.insert(FolderOf(step.final_path));
   }
   for (const std::string& folder : folders) {
     if (!Sync(folder, O_DIRECTORY)) FailToWrite(folder);
@@ -133,24 +135,31 @@ PendingFileSet::PendingFileSet() : outer_(open_set) { open_set = this; }
 
 PendingFileSet::~PendingFileSet() {
   if (open_set == this) open_set = outer_;
-  for (const Waiting& file : waiting_) unlink(file.working_path.c_str());
+  for (const Step& step : steps_) {
+    if (!step.working_path.empty()) unlink(step.working_path.c_str());
+  }
 }
 
 void PendingFileSet::RemoveWithCommit(const std::string& name) {
   CheckNotGuarded(name);
-  replaced_.push_back(name);
+  steps_.push_back({name, "", WithoutLinks(name)});
+}
+
+bool PendingFileSet::Holds(const std::string& name) const {
+  const std::string path = WithoutLinks(name);
+  const bool held = std::ranges::any_of(
+      steps_, [&](const Step& step) { return !step.working_path.empty() && step.final_path == path; });
+  return held || (outer_ && outer_->Holds(name));
 }
 
 void PendingFileSet::Commit() {
   open_set = outer_;
   if (outer_) {
-    outer_->waiting_.insert(outer_->waiting_.end(), waiting_.begin(), waiting_.end());
-    outer_->replaced_.insert(outer_->replaced_.end(), replaced_.begin(), replaced_.end());
+    outer_->steps_.insert(outer_->steps_.end(), steps_.begin(), steps_.end());
   } else {
-    TakeNames(waiting_, replaced_);
+    TakeSteps(steps_);
   }
-  waiting_.clear();
-  replaced_.clear();
+  steps_.clear();
 }
 
 }  // namespace talverin

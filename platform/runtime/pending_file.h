@@ -53,7 +53,8 @@ class PendingFile {
 
 /// The files of one run, which take their names together. While a set is open, each file committed waits for
 /// the set's Commit, and none takes its name if the set is destroyed first. A set opened within another hands
-/// its files on to that one.
+/// its files on to that one. Files take their names, and earlier ones go, in the order in which they were
+/// given.
 class PendingFileSet {
  public:
   PendingFileSet();
@@ -61,20 +62,22 @@ class PendingFileSet {
   PendingFileSet& operator=(const PendingFileSet&) = delete;
   ~PendingFileSet();
 
-  /// An earlier file that the files of the set replace, such as a page image of a longer run.
+  /// An earlier file that the files given so far replace, such as a page image of a longer run.
   void RemoveWithCommit(const std::string& name);
+  /// Whether a file of this set, or of one that it is within, takes this name.
+  bool Holds(const std::string& name) const;
   void Commit();
 
  private:
   friend class PendingFile;
-  struct Waiting {
+  /// A file that takes its name, or with no working path, one that goes.
+  struct Step {
     std::string name, working_path, final_path;
   };
-  static void TakeNames(const std::vector<Waiting>& files, const std::vector<std::string>& replaced);
+  static void TakeSteps(const std::vector<Step>& steps);
 
   PendingFileSet* const outer_;
-  std::vector<Waiting> waiting_;
-  std::vector<std::string> replaced_;
+  std::vector<Step> steps_;
 };
 
 /// Writes everything, through short writes and signals. False leaves the reason in `errno`.

@@ -74,16 +74,26 @@ TEST_F(RunOutputs, NeverWriteOrRemoveTheBooksHoweverTheyAreNamed) {
 }
 
 TEST_F(RunOutputs, OfPageImagesReplaceTheWholeEarlierSet) {
+  const Books sample = Books::Sample();
+  const std::string to_page_images = "--destination MetaFile --output x";
+  const auto expect_one_page = [this](const Outcome& run, Lines letter) {
+    EXPECT_EQ(run.status, 0) << run.errors;
+    Lines files = {"x.wsy", "x001.wmf", "x023.txt", "x2.wmf", "xa001.wmf"};
+    files.insert(files.begin(), letter.begin(), letter.end());
+    EXPECT_THAT(books.output().Files(), testing::ElementsAreArray(files));
+    EXPECT_THAT(Split(FileContents(books.output() / "x.wsy"), '\n'),
+                ElementsAre(HasSubstr("#REPORT"), "x001.wmf"));
+  };
   // The sample's detailed balance fills 21 pages. Of those, some were taken away by hand, and a page of a still
   // longer run follows them.
-  const Outcome earlier = Shell(Run("--destination MetaFile --output x", Books::Sample().file()));
+  const Outcome earlier = Shell(Run(to_page_images, sample.file()));
   ASSERT_THAT(books.output().Files(), testing::Contains("x021.wmf")) << earlier.errors;
   Shell("rm x002.wmf x020.wmf; echo anterior > x022.wmf; touch x2.wmf xa001.wmf x023.txt");
-  const Outcome run = Shell(Run("--destination MetaFile --output x", books.file()));
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_THAT(books.output().Files(), ElementsAre("x.wsy", "x001.wmf", "x023.txt", "x2.wmf", "xa001.wmf"));
-  EXPECT_THAT(Split(FileContents(books.output() / "x.wsy"), '\n'),
-              ElementsAre(HasSubstr("#REPORT"), "x001.wmf"));
+  expect_one_page(Shell(Run(to_page_images, books.file())), {});
+
+  // Each report of a run sends its own letter, so the one page of the catalogue of cities follows the balance's
+  // 21 into the folder.
+  expect_one_page(Shell(Run("Vorb2:RptCIU --destination Email --output x", sample.file())), {"x.eml"});
 }
 
 TEST_F(RunOutputs, LeftHiddenByAKilledRunGoWithTheNextRunIntoTheFolder) {
