@@ -1,6 +1,7 @@
 """Times every report on a million movements and on a tenth of that, and prints the results as Markdown."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,6 +13,7 @@ ROOT = Path(__file__).resolve().parent.parent
 TALVERIN = ROOT / "build/talverin"
 LARGE, SMALL = 1_000_000, 100_000
 SERVER = "postgresql:///libros"
+SHUFFLE = ROOT / "tests/support/shuffle_movements.sql"
 
 WHOLE_YEAR = [
     f"--set=GLO:{setting}"
@@ -75,26 +77,38 @@ def print_target(what, cost, floor, most):
               f"{cost.megabytes:.0f}")
 
 
-def print_targets(ledger, books):
+def print_targets(ledger, books, shuffled_books):
     print("| Run | Seconds | Floor | Ratio | At most | | MB |\n|---|--:|--:|--:|--:|---|--:|")
-    floor = measure(["sqlite3", "-readonly", books, LEDGER_FLOOR])
-    for what, words in MONTHLY.items():
-        print_target(what, measure(report(f"{words} {ONE_MONTH}".split(), books), 9), floor, 1 / 20)
-    as_text = measure(report(ledger, books))
-    print_target("General ledger of a year, to text", as_text, floor, 3)
+    to_text = {}
+    for shape, its_books in (("", books), (", shuffled", shuffled_books)):
+        floor = measure(["sqlite3", "-readonly", its_books, LEDGER_FLOOR])
+        for what, words in MONTHLY.items():
+            month = measure(report(f"{words} {ONE_MONTH}".split(), its_books), 9)
+            print_target(what + shape, month, floor, 1 / 20)
+        to_text[shape] = measure(report(ledger, its_books))
+        print_target(f"General ledger of a year, to text{shape}", to_text[shape], floor, 2)
     painter = measure([ROOT / "build/painter_floor", "informe.txt", "floor.pdf"], 1)
     print_target("The same to PDF", measure(report(ledger, books, "informe.pdf"), 1), painter, 1.5)
-    print_target("The same to text, on PostgreSQL", measure(report(ledger, SERVER)), as_text, 3)
+    print_target("The same to text, on PostgreSQL", measure(report(ledger, SERVER)), to_text[""], 3)
 
 
-def print_growth(recipes, small_books, large_books):
-    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | MB | Pages |\n|---|--:|--:|--:|--:|--:|")
+def print_growth(recipes, small_books, large_books, shuffled_books):
+    """Answers the reports whose pages differ between the two shapes of the books."""
+    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | Shuffled | MB | Pages |\n|---|--:|--:|--:|--:|--:|--:|")
+    differing = []
     for name, words in recipes.items():
-        small, large = measure(report(words, small_books)), measure(report(words, large_books), 2)
+        small = measure(report(words, small_books))
+        large = measure(report(words, large_books, "ordered.txt"), 2)
+        shuffled = measure(report(words, shuffled_books, "shuffled.txt"), 2)
+        pages = Path("ordered.txt").read_bytes()
+        if pages != Path("shuffled.txt").read_bytes():
+            differing.append(name)
+        page_count = pages.count(b"\f") + 1
         growth = large.seconds / small.seconds
-        pages = Path("informe.txt").read_bytes().count(b"\f") + 1
-        print_row(f"`{name}`", f"{small.seconds:.2f}", f"{large.seconds:.2f}", flagged(growth, 13, ".1f"),
-                  flagged(large.megabytes, 150, ".0f"), f"{pages:,}")
+        print_row(f"`{name}`", f"{small.seconds:.2f}", f"{large.seconds:.2f}", flagged(growth, 12, ".1f"),
+                  f"{shuffled.seconds:.2f}", flagged(max(large, shuffled).megabytes, 150, ".0f"),
+                  f"{page_count:,}")
+    return differing
 
 
 def flagged(figure, most, form):
@@ -106,17 +120,29 @@ def make_books(address, movements):
     return address
 
 
+def shuffle_movements(books, shuffled):
+    """A copy of the books with the periods' vouchers mixed in the file; every page must come out the same."""
+    shutil.copyfile(books, shuffled)
+    with open(SHUFFLE) as script:
+        subprocess.run(["sqlite3", shuffled], stdin=script, check=True)
+    return shuffled
+
+
 def main():
     recipes = report_recipes()
     small_books, large_books = make_books("small.db", SMALL), make_books("large.db", LARGE)
+    shuffled_books = shuffle_movements(large_books, "shuffled.db")
     make_books(SERVER, LARGE)
     os.sync()
-    print_targets(recipes[GENERAL_LEDGER], large_books)
+    print_targets(recipes[GENERAL_LEDGER], large_books, shuffled_books)
     print()
-    print_growth(recipes, small_books, large_books)
+    if differing := print_growth(recipes, small_books, large_books, shuffled_books):
+        sys.exit(f"The pages differ on the shuffled books: {', '.join(differing)}")
 
 
 if __name__ == "__main__":
+    # A fixed clock, so that the same books print the same pages.
+    os.environ.setdefault("SOURCE_DATE_EPOCH", "1735689600")
     with tempfile.TemporaryDirectory() as folder:
         os.chdir(folder)
         main()

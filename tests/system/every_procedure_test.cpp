@@ -108,6 +108,22 @@ TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
   });
 }
 
+TEST(EveryProcedure, PrintsTheSamePagesWhereverTheLinesLieInTheFile) {
+  const EngineBooks in_order(Engine::SQLite), mixed(Engine::SQLite);
+  ASSERT_EQ(Shell("sqlite3 " + mixed.address + " < " SHUFFLE_FILE, mixed.home).errors, "");
+  const auto first_lines = [](const EngineBooks& books) {
+    return Shell("sqlite3 " + books.address + " 'SELECT MCPCNS FROM MCH ORDER BY ROWID LIMIT 20'", books.home)
+        .out;
+  };
+  ASSERT_NE(first_lines(in_order), first_lines(mixed));
+
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    if (Prints(procedure)) {
+      ASSERT_EQ(in_order.Pages(command), mixed.Pages(command));
+    }
+  });
+}
+
 TEST(EveryProcedure, ThatIsAReportHasItsTextLineItsFrameLineAndAPdf) {
   const EngineBooks books(Engine::SQLite);
   ForEachProcedure([&](const Procedure& procedure, const std::string& command) {

@@ -1,2 +1,3 @@
 set(runner ${with_server})
-target_compile_definitions(system_tests PRIVATE RECIPES_FILE="${CMAKE_CURRENT_LIST_DIR}/recipes.txt")
+target_compile_definitions(system_tests PRIVATE RECIPES_FILE="${CMAKE_CURRENT_LIST_DIR}/recipes.txt"
+                                              SHUFFLE_FILE="${CMAKE_CURRENT_LIST_DIR}/../support/shuffle_movements.sql")
