@@ -14,6 +14,7 @@ TALVERIN = ROOT / "build/talverin"
 LARGE, SMALL = 1_000_000, 100_000
 SERVER = "postgresql:///libros"
 SHUFFLE = ROOT / "tests/support/shuffle_movements.sql"
+MADE_BEFORE = ROOT / "tests/support/indexes_made_before.sql"
 
 WHOLE_YEAR = [
     f"--set=GLO:{setting}"
@@ -92,22 +93,24 @@ def print_targets(ledger, books, shuffled_books):
     print_target("The same to text, on PostgreSQL", measure(report(ledger, SERVER)), to_text[""], 3)
 
 
-def print_growth(recipes, small_books, large_books, shuffled_books):
-    """Answers the reports whose pages differ between the two shapes of the books."""
-    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | Shuffled | MB | Pages |\n|---|--:|--:|--:|--:|--:|--:|")
+def print_growth(recipes, small_books, shapes):
+    """Answers the reports whose pages differ between the shapes of the books, the first of which is ordered."""
+    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | Shuffled | Made before | MB | Pages |\n"
+          "|---|--:|--:|--:|--:|--:|--:|--:|")
     differing = []
     for name, words in recipes.items():
         small = measure(report(words, small_books))
-        large = measure(report(words, large_books, "ordered.txt"), 2)
-        shuffled = measure(report(words, shuffled_books, "shuffled.txt"), 2)
-        pages = Path("ordered.txt").read_bytes()
-        if pages != Path("shuffled.txt").read_bytes():
+        costs, pages = [], []
+        for index, books in enumerate(shapes):
+            costs.append(measure(report(words, books, f"shape{index}.txt"), 2))
+            pages.append(Path(f"shape{index}.txt").read_bytes())
+        if any(other != pages[0] for other in pages):
             differing.append(name)
-        page_count = pages.count(b"\f") + 1
-        growth = large.seconds / small.seconds
-        print_row(f"`{name}`", f"{small.seconds:.2f}", f"{large.seconds:.2f}", flagged(growth, 12, ".1f"),
-                  f"{shuffled.seconds:.2f}", flagged(max(large, shuffled).megabytes, 150, ".0f"),
-                  f"{page_count:,}")
+        growth = costs[0].seconds / small.seconds
+        page_count = pages[0].count(b"\f") + 1
+        print_row(f"`{name}`", f"{small.seconds:.2f}", f"{costs[0].seconds:.2f}", flagged(growth, 12, ".1f"),
+                  *(f"{cost.seconds:.2f}" for cost in costs[1:]),
+                  flagged(max(cost.megabytes for cost in costs), 150, ".0f"), f"{page_count:,}")
     return differing
 
 
@@ -120,24 +123,26 @@ def make_books(address, movements):
     return address
 
 
-def shuffle_movements(books, shuffled):
-    """A copy of the books with the periods' vouchers mixed in the file; every page must come out the same."""
-    shutil.copyfile(books, shuffled)
-    with open(SHUFFLE) as script:
-        subprocess.run(["sqlite3", shuffled], stdin=script, check=True)
-    return shuffled
+def changed_copy(books, script, copy):
+    """A copy of the books changed by the statements of the script."""
+    shutil.copyfile(books, copy)
+    with open(script) as statements:
+        subprocess.run(["sqlite3", copy], stdin=statements, check=True)
+    return copy
 
 
 def main():
     recipes = report_recipes()
     small_books, large_books = make_books("small.db", SMALL), make_books("large.db", LARGE)
-    shuffled_books = shuffle_movements(large_books, "shuffled.db")
+    # The periods' vouchers mixed in the file, and books whose indexes carry no column, as those made before.
+    shuffled_books = changed_copy(large_books, SHUFFLE, "shuffled.db")
+    books_made_before = changed_copy(large_books, MADE_BEFORE, "made_before.db")
     make_books(SERVER, LARGE)
     os.sync()
     print_targets(recipes[GENERAL_LEDGER], large_books, shuffled_books)
     print()
-    if differing := print_growth(recipes, small_books, large_books, shuffled_books):
-        sys.exit(f"The pages differ on the shuffled books: {', '.join(differing)}")
+    if differing := print_growth(recipes, small_books, [large_books, shuffled_books, books_made_before]):
+        sys.exit(f"The pages differ between the shapes of the books: {', '.join(differing)}")
 
 
 if __name__ == "__main__":

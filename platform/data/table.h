@@ -22,6 +22,9 @@ struct Key {
   std::string name;
   std::vector<std::string> parts;  ///< Column names, or expressions in parentheses.
   bool unique;
+  /// Columns that the index holds after its parts where the engine allows it, so that a statement which reads
+  /// nothing else never visits the rows themselves, wherever they lie in the file.
+  std::vector<std::string> carried;
 };
 
 struct Table {

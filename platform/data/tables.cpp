@@ -52,6 +52,7 @@ void AddKey(Table& table, const char* name, const char* parts, bool unique) {
 #define REAL(name) COLUMN(name, Real, 0)
 #define KEY(name, parts) AddKey(table, #name, parts, true);
 #define INDEX(name, parts) AddKey(table, #name, parts, false);
+#define CARRYING(columns) table.keys.back().carried = Split(columns, ',');
 #define ORDER_OF_POSTING table.own_order = {"ROWID"};
 #define END_TABLE \
   return table;   \

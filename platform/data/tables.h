@@ -17,6 +17,7 @@ namespace talverin {
 #define REAL(name) double name = 0;
 #define KEY(name, parts)
 #define INDEX(name, parts)
+#define CARRYING(columns)
 #define ORDER_OF_POSTING
 #define END_TABLE \
   }               \

@@ -172,6 +172,20 @@ TEST_P(Drivers, AMillionLinesOfTenTrillionPesosAddUpToTheCent) {
   EXPECT_EQ(line_by_line.ToText(), "10000000495001.16");
 }
 
+TEST_P(Drivers, KeepALongDetailWholeInEveryIndex) {
+  // Letters in no pattern that would compress, so that the detail takes its whole length wherever it is stored.
+  std::string detail;
+  for (unsigned state = 1; detail.size() < 9000;) {
+    state = state * 1103515245u + 12345u;
+    detail += char('a' + (state >> 16) % 26);
+  }
+  Change(address,
+         {"INSERT INTO MCH (COMPANIA,CUENTA,ANO,MES,DETALLE) VALUES ('01','9','2024','01','" + detail + "')"});
+  std::string read;
+  EXPECT_TRUE(SelectOne(Sql("SELECT MCH.DETALLE FROM MCH WHERE MCH.CUENTA = '9'"), {read}));
+  EXPECT_EQ(read, detail);
+}
+
 TEST_P(Drivers, BooksAreCreatedOnceAndWholeOrNotAtAll) {
   EXPECT_THAT([&] { CreateBooks(address, GrantEveryRight); },
               testing::ThrowsMessage<Failure>(HasSubstr("ya existen")));

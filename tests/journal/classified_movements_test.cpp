@@ -38,7 +38,7 @@ TEST_F(ClassifiedMovements, TextFileHoldsTheLastLineAndTheTotals) {
 
 TEST_F(ClassifiedMovements, FailuresAreTold) {
   EXPECT_THAT(Refusal(kOverYearEnd + "--set GLO:MES_INICIAL=01"), HasSubstr("nada que imprimir"));
-  books.Execute("ALTER TABLE MCH DROP COLUMN DETALLE");
+  books.Execute("ALTER TABLE MCH RENAME COLUMN DETALLE TO DESCRIPCION");
   EXPECT_THAT(Refusal(kOverYearEnd), HasSubstr("MCH no such column"));
   books.Execute("DROP TABLE MCH");
   EXPECT_THAT(Refusal(kOverYearEnd), HasSubstr("WDUM no such table"));

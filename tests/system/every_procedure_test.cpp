@@ -108,9 +108,10 @@ TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
   });
 }
 
-TEST(EveryProcedure, PrintsTheSamePagesWhereverTheLinesLieInTheFile) {
-  const EngineBooks in_order(Engine::SQLite), mixed(Engine::SQLite);
+TEST(EveryProcedure, PrintsTheSamePagesWhereverTheLinesLieInTheFileAndWhateverTheIndexesCarry) {
+  const EngineBooks in_order(Engine::SQLite), mixed(Engine::SQLite), made_before(Engine::SQLite);
   ASSERT_EQ(Shell("sqlite3 " + mixed.address + " < " SHUFFLE_FILE, mixed.home).errors, "");
+  ASSERT_EQ(Shell("sqlite3 " + made_before.address + " < " MADE_BEFORE_FILE, made_before.home).errors, "");
   const auto first_lines = [](const EngineBooks& books) {
     return Shell("sqlite3 " + books.address + " 'SELECT MCPCNS FROM MCH ORDER BY ROWID LIMIT 20'", books.home)
         .out;
@@ -118,9 +119,10 @@ TEST(EveryProcedure, PrintsTheSamePagesWhereverTheLinesLieInTheFile) {
   ASSERT_NE(first_lines(in_order), first_lines(mixed));
 
   ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
-    if (Prints(procedure)) {
-      ASSERT_EQ(in_order.Pages(command), mixed.Pages(command));
-    }
+    if (!Prints(procedure)) return;
+    const std::vector<Lines> pages = in_order.Pages(command);
+    ASSERT_EQ(pages, mixed.Pages(command));
+    ASSERT_EQ(pages, made_before.Pages(command));
   });
 }
 

@@ -10,12 +10,13 @@ namespace talverin {
 struct ColumnTypes {
   const char *text, *number, *integer, *date;
   const char* row_id;  ///< The definition of ROWID, or null where the engine has one of its own.
+  bool indexes_carry;  ///< Whether an index holds the columns that its key carries.
 };
 
 void CreateTables(Transaction& books, const ColumnTypes& types);
 
 /// Apart from the tables, since it is quicker once their rows are in.
-void CreateIndexes(Transaction& books);
+void CreateIndexes(Transaction& books, const ColumnTypes& types);
 
 /// "COMPANIA,ANO,MES", as declared.
 std::string ColumnList(const Table& table);

@@ -30,7 +30,8 @@ constexpr ColumnTypes kColumnTypes{.text = "TEXT NOT NULL DEFAULT ''",
                                    .number = "REAL NOT NULL DEFAULT 0",
                                    .integer = "INTEGER NOT NULL DEFAULT 0",
                                    .date = "TEXT NOT NULL DEFAULT ''",
-                                   .row_id = nullptr};
+                                   .row_id = nullptr,
+                                   .indexes_carry = true};
 
 std::string SystemAccount() {
   const passwd* account = getpwuid(geteuid());
@@ -208,7 +209,7 @@ void Populate(const std::string& empty_file, const BooksFiller& fill) {
   Writer writer(std::move(connection));
   CreateTables(writer, kColumnTypes);
   fill(writer, SystemAccount());
-  CreateIndexes(writer);
+  CreateIndexes(writer, kColumnTypes);
   writer.Commit();
   // With a write-ahead log, a report's snapshot keeps nobody from posting.
   writer.Execute(Sql("PRAGMA journal_mode = WAL"));
