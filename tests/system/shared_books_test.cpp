@@ -26,7 +26,7 @@ const std::string kPosting =
     "(SELECT MIN(rowid) FROM SAC WHERE CUENTA = '2' AND ANO = '2024' AND MES = '02')\"";
 
 // The books are in use and no log is written that the clerk could read alone.
-constexpr const char* kInUse = "otro programa los tiene abiertos y puede estar registrando";
+constexpr const char* kInUse = "otro programa los tiene abiertos, o los cerró sin pasar al archivo";
 
 // One class gains a peso, and the table that follows is more than SQLite keeps in memory, so that it writes the
 // change out before the posting ends.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -38,16 +39,15 @@ std::string SystemAccount() {
   return account ? account->pw_name : std::to_string(geteuid());
 }
 
-// Borrows a prepared statement, and gives it back when its rows are no longer wanted.
+// Borrows a prepared statement, and gives it back when its rows are no longer wanted; then tells its owner.
 class PooledCursor : public Cursor {
  public:
-  PooledCursor(std::vector<Statement>& idle, int& open_cursors, std::vector<std::string> literals)
+  PooledCursor(std::vector<Statement>& idle, std::vector<std::string> literals, std::function<void()> closed)
       : idle_(idle),
-        open_cursors_(open_cursors),
         statement_(std::move(idle.back())),
-        literals_(std::move(literals)) {
+        literals_(std::move(literals)),
+        closed_(std::move(closed)) {
     idle_.pop_back();
-    ++open_cursors_;
     int parameter = 0;
     for (const std::string& literal : literals_) statement_.BindText(++parameter, literal);
   }
@@ -55,7 +55,7 @@ class PooledCursor : public Cursor {
   ~PooledCursor() override {
     statement_.Reset();
     idle_.push_back(std::move(statement_));
-    --open_cursors_;
+    closed_();
   }
 
   bool Next(const Fields& into) override {
@@ -66,9 +66,9 @@ class PooledCursor : public Cursor {
 
  private:
   std::vector<Statement>& idle_;
-  int& open_cursors_;
   Statement statement_;
   std::vector<std::string> literals_;
+  std::function<void()> closed_;
 };
 
 bool Exists(const std::string& file) { return access(file.c_str(), F_OK) == 0; }
@@ -108,45 +108,61 @@ Connection ConnectToRead(const std::string& file, bool& frozen) {
     frozen = !HasCompanions(file);
     if (frozen) return alone;
   }
-  // SQLite's index of the log, which this reader cannot write to, lets it see half a posting.
+  // SQLite's index of the log, which this reader cannot write to, lets it see half a posting; and a log that
+  // its writer could not fold into the file when it closed holds postings that the file alone lacks.
   throw DatabaseError(
-      "otro programa los tiene abiertos y puede estar registrando en ellos; esta cuenta, que no puede "
-      "escribir en ellos o en su carpeta, no puede entretanto leerlos en un solo momento. Vuelva a "
-      "intentarlo cuando los cierre",
+      "otro programa los tiene abiertos, o los cerró sin pasar al archivo lo que registró, y esta cuenta, que "
+      "no puede escribir en ellos ni en su carpeta, no puede entretanto leerlos en un solo momento. Vuelva a "
+      "intentarlo cuando ese programa los cierre, o pida permiso para escribir en ellos y en su carpeta",
       std::string(kInUse));
 }
 
 class Reader : public Database {
  public:
-  explicit Reader(std::string file) : guarded_(file), file_(std::move(file)) { Connect(); }
+  explicit Reader(std::string file) : guarded_(file), file_(std::move(file)) {
+    Connect();
+    LetGoIfIdle();
+  }
 
   std::unique_ptr<Cursor> Query(const Sql& select) override {
+    if (!connection_) Connect();
     StatementShape shape(select.text());
     std::vector<Statement>& idle = idle_by_shape_[shape.text];
     if (idle.empty()) idle.push_back(connection_->Prepare(TranslateSelect(shape.text, kDialect)));
-    return std::make_unique<PooledCursor>(idle, open_cursors_, std::move(shape.literals));
+    ++open_cursors_;
+    return std::make_unique<PooledCursor>(idle, std::move(shape.literals), [this] {
+      --open_cursors_;
+      LetGoIfIdle();
+    });
   }
 
-  // A frozen connection would not see what the writer who has begun since puts in the log.
   void BeginSnapshot() override {
-    if (frozen_ && open_cursors_ == 0 && HasMoved()) Connect();
+    try {
+      if (!connection_) Connect();
+    } catch (const DatabaseError& error) {
+      throw Failure("No se pudieron leer los libros " + file_ + ": " + error.what());
+    }
     connection_->Execute("BEGIN");
+    in_snapshot_ = true;
   }
 
   void ConfirmSnapshot() override {
     if (!frozen_ || !HasMoved()) return;
     throw DatabaseError(
-        "Los libros cambiaron mientras se leían; como esta cuenta no puede escribir en ellos o en su "
-        "carpeta, no había cómo leerlos en un solo momento. Vuelva a ejecutar el informe",
+        "Los libros cambiaron mientras se leían, y esta cuenta, que no puede escribir en ellos ni en su "
+        "carpeta, no tenía cómo leerlos en un solo momento. Vuelva a intentarlo cuando no se esté registrando "
+        "en ellos, o pida permiso para escribir en ellos y en su carpeta",
         std::string(kBusy));
   }
 
   void EndSnapshot() noexcept override {
+    in_snapshot_ = false;
     try {
       connection_->Execute("ROLLBACK");
     } catch (const DatabaseError&) {
       // Some errors end the transaction by themselves, and were reported when they happened.
     }
+    LetGoIfIdle();
   }
 
   std::string User() override { return SystemAccount(); }
@@ -160,12 +176,21 @@ class Reader : public Database {
     connection_->Execute("SELECT COUNT(*) FROM USU");
   }
 
+  // The lock of a reader of the file alone is held only while it reads: held longer, it would keep a writer who
+  // closes the books from folding its log into them, and so keep this reader out until that writer comes back.
+  // Each read then sees the file afresh.
+  void LetGoIfIdle() noexcept {
+    if (!frozen_ || in_snapshot_ || open_cursors_ > 0) return;
+    idle_by_shape_.clear();
+    connection_.reset();
+  }
+
   bool HasMoved() const { return Exists(file_ + "-wal"); }
 
   const GuardedFile guarded_;
   std::string file_;
   std::optional<Connection> connection_;
-  bool frozen_ = false;
+  bool frozen_ = false, in_snapshot_ = false;
   std::unordered_map<std::string, std::vector<Statement>> idle_by_shape_;
   int open_cursors_ = 0;
 };
