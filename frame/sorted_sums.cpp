@@ -9,12 +9,13 @@
 namespace talverin {
 namespace {
 
-// By balance key and then by period, so that Next finds each balance key's earliest row first.
-Sql SumsByPeriod(const Sql& rows, const Sql& columns) {
-  Sql group = columns;
-  group.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
-  return Sql("SELECT ?,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ? GROUP BY ? ORDER BY ?", group,
-             rows, group, group);
+// By balance key and then by period, so that Next finds each balance key's earliest rows first. The rows come
+// one by one: their whole cents add up the same here, and the database is spared a grouping on every column of
+// the key.
+Sql RowsByPeriod(const Sql& rows, const Sql& columns) {
+  Sql order = columns;
+  order.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
+  return Sql("SELECT ?,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS ? ORDER BY ?", order, rows, order);
 }
 
 std::size_t CountOf(const Sql& columns) { return columns.empty() ? 0 : Split(columns.text(), ',').size(); }
@@ -30,19 +31,24 @@ Fields SortedSums::PeriodSum::AllFields() {
 
 SortedSums::SortedSums(const Sql& rows, const Sql& columns, Refusal refusal)
     : ahead_{.key = Key(CountOf(columns)), .balance_key = Key(CountOf(BalanceKeyColumns()))},
-      rows_(Select(SumsByPeriod(rows, columns), ahead_.AllFields(), refusal)),
+      rows_(Select(RowsByPeriod(rows, columns), ahead_.AllFields(), refusal)),
       has_ahead_(rows_.Next()) {}
 
 bool SortedSums::Next() {
   if (!has_ahead_) return false;
   sum_ = {.key = ahead_.key, .first_period = ahead_.year + ahead_.month};
-  // A balance key's rows come together, the earliest first, and only that one opens.
+  // A balance key's rows come together, the earliest first, and only those of its earliest period open.
   std::optional<Key> balance_key;
+  std::string opening_period;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
-    sum_.first_period = std::min(sum_.first_period, ahead_.year + ahead_.month);
-    const bool opens = balance_key != ahead_.balance_key;
-    if (opens) balance_key = ahead_.balance_key;
-    sum_.balance += {opens ? ahead_.balance.opening : Amount(), ahead_.balance.debits, ahead_.balance.credits};
+    const std::string period = ahead_.year + ahead_.month;
+    sum_.first_period = std::min(sum_.first_period, period);
+    if (balance_key != ahead_.balance_key) {
+      balance_key = ahead_.balance_key;
+      opening_period = period;
+    }
+    const Amount opening = period == opening_period ? ahead_.balance.opening : Amount();
+    sum_.balance += {opening, ahead_.balance.debits, ahead_.balance.credits};
   }
   return true;
 }

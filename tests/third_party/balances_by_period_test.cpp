@@ -75,7 +75,7 @@ TEST_F(BalancesByPeriod, FailuresAreTold) {
   books.Execute("DROP TABLE MCH");
   ExpectFailure("Error de la base de datos no such table: MCH", kDetailed);
   books.Execute("UPDATE SAC SET DEBITOS = 'x'");
-  ExpectFailure("1  Valor no válido en una suma");
+  ExpectFailure("Valor no válido en la columna DEBITOS: x");
   books.Execute("DROP TABLE SAC");
   ExpectFailure("no such table: SAC");
 }
