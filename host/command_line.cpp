@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/command_line_words.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
 namespace {
+
+constexpr int kMostMovements = 100'000'000;
 
 using Command = CommandLine::Command;
 
@@ -20,23 +23,6 @@ CLI::Option* AddCompany(CLI::App& app, RunOptions& options) {
 void AddRepeated(CLI::App& app, const char* name, const char* form, const char* help,
                  std::function<void(const std::string&)> take) {
   app.add_option(name)->description(help)->type_name(form)->take_all()->each(std::move(take));
-}
-
-// A choice in the program's own spelling, whatever the case it was typed in. The library's own refusal is in
-// English and quotes the value whole, however long.
-CLI::Validator OneOf(std::vector<std::string> choices) {
-  const std::string listed = Join(choices, ", ");
-  return CLI::Validator(
-      [choices = std::move(choices), listed](std::string& value) {
-        for (const std::string& choice : choices) {
-          if (SameText(choice, value)) {
-            value = choice;
-            return std::string();
-          }
-        }
-        return "«" + Quotable(value) + "» no es ninguno de " + listed;
-      },
-      "");
 }
 
 void AddRunOptions(CLI::App& run, RunOptions& options) {
@@ -79,15 +65,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   AddBooks(add_command(Command::Init, "init", "Crea unos libros vacíos"), line.options)->required();
   CLI::App& demo = add_command(Command::Demo, "demo", "Crea unos libros de ejemplo");
   AddBooks(demo, line.options)->required();
-  demo.add_option("--movements", line.movements, "Cuántos movimientos tendrán")
-      ->check(CLI::Range(1, 100'000'000));
+  demo.add_option("--movements", line.movements,
+                  "Cuántos movimientos tendrán, de 1 a " + std::to_string(kMostMovements))
+      ->check(Between(1, kMostMovements));
   add_command(Command::List, "list", "Muestra los procedimientos de la biblioteca");
   AddRunOptions(add_command(Command::Run, "run", "Ejecuta ventanas e informes sin pantalla"), line.options);
+  SpeakSpanish(app);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() != 0) throw UsageError(error.what());
+    if (error.get_exit_code() != 0) throw UsageError(InOurWords(error));
     app.exit(error);
     line.command = Command::Help;
   }
