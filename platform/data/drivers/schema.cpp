@@ -14,24 +14,18 @@ const char* Definition(Column::Type type, const ColumnTypes& types) {
   }
 }
 
-bool HasRowIdColumn(const Table& table, const ColumnTypes& types) {
-  return types.row_id && table.own_order.back() == "ROWID";
-}
-
 std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
   std::vector<std::string> columns;
   for (const Column& column : table.columns)
     columns.push_back(column.name + " " + Definition(column.type, types));
-  if (HasRowIdColumn(table, types)) columns.push_back(std::string("ROWID ") + types.row_id);
+  if (types.row_id && table.own_order.back() == "ROWID")
+    columns.push_back(std::string("ROWID ") + types.row_id);
   return "CREATE TABLE " + table.name + " (\n  " + Join(columns, ",\n  ") + "\n)";
 }
 
-// SQLite ends every index with the row's id. Where ROWID is a column, an index ends with it too, so that an
-// order that ends in it, as every listing of movements does, comes from the index alone.
 std::string CreateIndexStatement(const Table& table, const Key& key, const ColumnTypes& types) {
   std::vector<std::string> parts = key.parts;
   if (types.indexes_carry) parts.insert(parts.end(), key.carried.begin(), key.carried.end());
-  if (!key.unique && HasRowIdColumn(table, types)) parts.push_back("ROWID");
   return std::string(key.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + key.name + " ON " + table.name +
          " (" + Join(parts, ",") + ")";
 }
