@@ -40,6 +40,10 @@ Outcome Shell(const std::string& command, const Folder& folder) {
           FileContents(streams / "errors")};
 }
 
+const char* const kEndsSoonAfterTheSignal =
+    "for i in $(seq 40); do kill -0 $report 2>/dev/null || break; sleep 0.05; done\n"
+    "kill -0 $report 2>/dev/null && echo sigue\n";
+
 std::string FileContents(const std::string& file) {
   std::ostringstream contents;
   contents << std::ifstream(file, std::ios::binary).rdbuf();

@@ -31,6 +31,10 @@ struct Outcome {
 /// 14:05:09.
 Outcome Shell(const std::string& command, const Folder& folder);
 
+/// For a command that has signalled the run it started as $report: gives it two seconds to end, and prints
+/// "sigue" if it did not.
+extern const char* const kEndsSoonAfterTheSignal;
+
 /// Empty when there is no such file.
 std::string FileContents(const std::string& file);
 

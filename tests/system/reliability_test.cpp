@@ -134,17 +134,12 @@ TEST_P(Server, ThatKeepsUsWaitingCanBeInterrupted) {
   ExpectNothingTouched();
 }
 
-// Gives the report two seconds to end after the signal; "sigue" says that it did not.
-const std::string kEndsSoonAfter =
-    "for i in $(seq 40); do kill -0 $report 2>/dev/null || break; sleep 0.05; done\n"
-    "kill -0 $report 2>/dev/null && echo sigue\n";
-
 TEST_P(Server, FrozenInMidReportIsLeftAtAnInterrupt) {
   for (const char* signal : {"INT", "TERM"}) {
     const Outcome outcome = RunUntilBlockedAnd(
         "backend=$(psql -At -c \"SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock'\")\n"
         "postmaster=$(ps -o ppid= -p $backend)\nkill -STOP $postmaster $backend\nkill -" +
-        std::string(signal) + " $report\n" + kEndsSoonAfter + "kill -CONT $postmaster $backend");
+        std::string(signal) + " $report\n" + kEndsSoonAfterTheSignal + "kill -CONT $postmaster $backend");
     EXPECT_EQ(outcome.status, 1) << signal;
     EXPECT_EQ(outcome.out, "") << signal;
     EXPECT_EQ(outcome.errors, "Interrumpido: el trabajo no se completó\n");
@@ -153,19 +148,22 @@ TEST_P(Server, FrozenInMidReportIsLeftAtAnInterrupt) {
   }
 }
 
-// A port that takes connections and never says a word.
+// A port that takes a connection and never says a word; "aceptado" says that it took one.
 TEST_P(Server, ThatNeverAnswersIsGivenUpAtItsTimeOrAtAnInterrupt) {
   const std::string silent =
-      "rm -f puerto; python3 -c 'import socket, time\ns = socket.socket()\ns.bind((\"127.0.0.1\", "
-      "0))\ns.listen()\n"
-      "print(s.getsockname()[1], flush=True)\ntime.sleep(60)' > puerto & listener=$!\n"
+      "rm -f puerto aceptado; python3 -c 'import socket, time\ns = socket.socket()\n"
+      "s.bind((\"127.0.0.1\", 0))\ns.listen()\nprint(s.getsockname()[1], flush=True)\nc = s.accept()\n"
+      "open(\"aceptado\", \"w\").close()\ntime.sleep(60)' > puerto & listener=$!\n"
       "until [ -s puerto ]; do sleep 0.05; done\n";
   const std::string report =
       kDetailedBalance + "--output x.txt --db postgresql://ana@127.0.0.1:$(cat puerto)/libros";
+  const std::string ended = "kill $listener; rm -f puerto aceptado; exit $status";
   for (const char* signal : {"INT", "TERM"}) {
     const Outcome outcome =
-        Shell(silent + report + " & report=$!\nsleep 1; kill -" + signal + " $report\n" + kEndsSoonAfter +
-                  "wait $report; status=$?; kill $listener; rm puerto; exit $status",
+        Shell(silent + report +
+                  " & report=$!\nuntil [ -e aceptado ] || ! kill -0 $report 2>/dev/null; do "
+                  "sleep 0.05; done\nkill -" +
+                  signal + " $report\n" + kEndsSoonAfterTheSignal + "wait $report; status=$?; " + ended,
               output);
     EXPECT_EQ(outcome.status, 1) << signal;
     EXPECT_EQ(outcome.out, "") << signal;
@@ -174,8 +172,8 @@ TEST_P(Server, ThatNeverAnswersIsGivenUpAtItsTimeOrAtAnInterrupt) {
   // The default would wait 15 seconds; "tarde" says that the address's 2 were not what counted.
   const Outcome timed_out = Shell(silent + "begun=$(date +%s); " + report +
                                       "?connect_timeout=2; status=$?; [ $(($(date +%s) - begun)) -lt 10 ] || "
-                                      "echo tarde\n"
-                                      "kill $listener; rm puerto; exit $status",
+                                      "echo tarde\n" +
+                                      ended,
                                   output);
   EXPECT_EQ(timed_out.status, 1);
   EXPECT_EQ(timed_out.out, "");

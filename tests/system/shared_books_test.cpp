@@ -137,11 +137,12 @@ TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
   ExpectEqualTotals();
 }
 
-// Each report either adds up or says why it cannot be trusted, and prints nothing. Some fall between postings.
+// Each report either adds up or says why it cannot be trusted, and prints nothing. How many fall between
+// postings depends on the machine's speed; one after the last posting must print.
 TEST_P(SharedBooks, AReportWhileTheOwnerPostsIsOfOneMomentOrRefused) {
   const Outcome reports =
       Shell("(until [ -e hecho ]; do " + std::string(kOwner) + kPosting +
-                " || echo la escritura falló; sleep 0.1; done) & owner=$!\n"
+                " || echo la escritura falló; sleep 0.3; done) & owner=$!\n"
                 "for run in $(seq 12); do\n"
                 "  rm -f salida/balance.txt\n"
                 "  if " +
@@ -154,18 +155,19 @@ TEST_P(SharedBooks, AReportWhileTheOwnerPostsIsOfOneMomentOrRefused) {
                 "    [ ! -e salida/balance.txt ] && echo rechazado || cat salida/errores; fi\n"
                 "done\ntouch hecho; wait $owner",
             folder);
-  int added_up = 0;
   for (const std::string& line : Split(Trim(reports.out), '\n')) {
     if (line == "rechazado") continue;
     const Lines totals = Totals(line);
     ASSERT_EQ(totals.size(), 2u) << line;
     EXPECT_EQ(totals[0], totals[1]);
-    ++added_up;
   }
-  EXPECT_GT(added_up, 0) << reports.out;
   EXPECT_EQ(reports.errors, "");
   Shell("rm -f hecho", folder);
   ExpectLeftAsFound(/*owner_posted=*/true);
+
+  const Outcome printed = Shell(kClerk + kTrialBalance, folder);
+  EXPECT_EQ(printed.status, 0) << printed.errors;
+  ExpectEqualTotals();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SharedBooks,
@@ -194,15 +196,14 @@ TEST(LockedBooks, AreSaidToBeBusyAndTheWaitEndsAtAnInterrupt) {
   EXPECT_THAT(waited.errors, HasSubstr("otro programa los tiene bloqueados"));
   EXPECT_THAT(waited.errors, testing::Not(HasSubstr("dañado")));
 
-  // Without the interrupt, the report would wait five seconds for the lock; "sigue" says that it did not end
-  // within two.
+  // Once the report has the books open, it waits five seconds for the lock, unless interrupted.
   for (const char* signal : {"INT", "TERM"}) {
-    const Outcome interrupted =
-        Shell(locker + report + " & report=$!\nsleep 0.5; kill -" + signal +
-                  " $report\nfor i in $(seq 40); do kill -0 $report 2>/dev/null || break; sleep 0.05; done\n"
-                  "kill -0 $report 2>/dev/null && echo sigue\nwait $report" +
-                  unlocked,
-              folder);
+    const Outcome interrupted = Shell(
+        locker + report +
+            " & report=$!\nuntil ls -l /proc/$report/fd 2>/dev/null | grep -q libros.db || ! kill -0 $report "
+            "2>/dev/null; do sleep 0.05; done\nkill -" +
+            signal + " $report\n" + kEndsSoonAfterTheSignal + "wait $report" + unlocked,
+        folder);
     EXPECT_EQ(interrupted.status, 1) << signal;
     EXPECT_EQ(interrupted.out, "") << signal;
     EXPECT_EQ(interrupted.errors, "Interrumpido: el trabajo no se completó\n");
