@@ -56,15 +56,18 @@ void RefusePassword(const std::string& address) {
       "en la variable PGPASSWORD");
 }
 
+// PGCONNECT_TIMEOUT where it is set, as libpq would take it, or ours.
+const char* DefaultConnectSeconds() {
+  const char* environment = std::getenv("PGCONNECT_TIMEOUT");
+  return environment ? environment : kDefaultConnectSeconds;
+}
+
 // The address's own connect_timeout comes later, and so overrides ours.
 pg_conn* StartConnecting(const std::string& address, const char* database) {
   RefusePassword(address);
-  const char* environment = std::getenv("PGCONNECT_TIMEOUT");
   const char* keywords[] = {
       "fallback_application_name", "connect_timeout", "dbname", "dbname", "client_encoding", nullptr};
-  const char* values[] = {"talverin",      environment ? environment : kDefaultConnectSeconds,
-                          address.c_str(), database,
-                          "UTF8",          nullptr};
+  const char* values[] = {"talverin", DefaultConnectSeconds(), address.c_str(), database, "UTF8", nullptr};
   return PQconnectStartParams(keywords, values, /*expand_dbname=*/1);
 }
 

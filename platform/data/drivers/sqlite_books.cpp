@@ -91,9 +91,9 @@ bool HasWriteAheadLog(const std::string& file) {
 
 /// A reader who may write beside the books shares them as any other program does, and so does any reader of
 /// books with a rollback journal, which needs nothing but locks on the file. A reader of a write-ahead log who
-/// may not write beside it reads the file alone, under a lock that keeps any change out of it, while no other
-/// program has it open to write; `frozen` then says that ConfirmSnapshot must check that no writer began a log
-/// meanwhile.
+/// may not write beside it reads the file alone while no other program has it open, under a lock that lets a
+/// writer change the file only through a log; `frozen` then says that ConfirmSnapshot must check that no writer
+/// began one meanwhile.
 Connection ConnectToRead(const std::string& file, bool& frozen) {
   frozen = false;
   if (CanWriteBeside(file)) {

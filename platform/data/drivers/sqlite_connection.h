@@ -48,8 +48,8 @@ class Connection {
   Statement Prepare(const std::string& text);
   void Execute(const std::string& text);
 
-  /// The lock that a reader of a rollback journal takes, until the connection closes. While it is held, no
-  /// writer can put a change into the file, nor remove a write-ahead log once it has begun one.
+  /// The lock that a reader of a rollback journal takes, until the connection closes. While it is held, a
+  /// writer changes the file only through a write-ahead log, and cannot remove the log once it has begun one.
   void HoldSharedLock();
 
  private:
