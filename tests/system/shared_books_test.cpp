@@ -118,6 +118,20 @@ TEST_P(SharedBooks, AReportByAnotherAccountLeavesThemAsTheyWere) {
   ExpectLeftAsFound();
 }
 
+// The owner posts while the clerk's run writes its pages. A reader that still held the books then would leave
+// the owner's log beside them, which would keep every clerk out until the owner came back.
+TEST_P(SharedBooks, AReportLetsGoOfThemBeforeItWritesItsPages) {
+  const Outcome outcome =
+      Shell(kClerk + Replace(kTrialBalance, ".txt", ".pdf") + " --set QEV:NCOPIAS=40 & report=$!\n" +
+                "until ls salida/.talverin-* >/dev/null 2>&1 || ! kill -0 $report 2>/dev/null; do sleep 0.01; "
+                "done\nkill -STOP $report && echo parado\n" +
+                kOwner + kPosting + "\nls -A libros; kill -CONT $report; wait $report",
+            folder);
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.out, "parado\nlibros.db\n");
+  ExpectLeftAsFound(/*owner_posted=*/true);
+}
+
 // The owner's program dies in a posting so large that half of it has reached the file, or the log.
 TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
   const Outcome stopped = Shell(
