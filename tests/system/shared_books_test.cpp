@@ -27,6 +27,7 @@ const std::string kPosting =
 
 // The books are in use and no log is written that the clerk could read alone.
 constexpr const char* kInUse = "otro programa los tiene abiertos, o los cerró sin pasar al archivo";
+constexpr const char* kChanged = "Los libros cambiaron mientras se leían";
 
 // One class gains a peso, and the table that follows is more than SQLite keeps in memory, so that it writes the
 // change out before the posting ends.
@@ -41,6 +42,7 @@ struct Sharing {
   const char* journal_mode;
   const char* refusal_while_the_owner_has_them_open;  // None: the report prints.
   const char* refusal_after_a_posting_stopped_half_way;
+  const char* refusal_when_the_owner_posts_while_it_reads;
 };
 
 class SharedBooks : public testing::TestWithParam<Sharing> {
@@ -132,6 +134,32 @@ TEST_P(SharedBooks, AReportLetsGoOfThemBeforeItWritesItsPages) {
   ExpectLeftAsFound(/*owner_posted=*/true);
 }
 
+// The clerk's run is stopped in mid-report, and the owner posts and folds the posting into the file; with a
+// rollback journal, the owner waits for the report instead.
+TEST_P(SharedBooks, AReportDuringWhichTheOwnerPostsIsRefusedOrWaitedFor) {
+  const Outcome outcome =
+      Shell(kClerk +
+                Replace(kTrialBalance, "--output salida/balance.txt",
+                        "--destination Archivo --output salida/balance") +
+                " & report=$!\nuntil ls salida/.talverin-* >/dev/null 2>&1 || ! kill -0 $report 2>/dev/null; "
+                "do sleep "
+                "0.005; done\nkill -STOP $report && echo parado\n" +
+                "(" + kOwner + kPosting + " && " + kOwner +
+                "sqlite3 libros/libros.db 'PRAGMA wal_checkpoint') >/dev/null & owner=$!\n"
+                "until [ -e libros/libros.db-wal ] || [ -e libros/libros.db-journal ]; do sleep 0.01; done\n"
+                "kill -CONT $report; wait $report; status=$?; wait $owner; exit $status",
+            folder);
+  EXPECT_EQ(outcome.out, "parado\n");
+  if (const char* refusal = GetParam().refusal_when_the_owner_posts_while_it_reads) {
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(refusal));
+    EXPECT_EQ(Shell("ls salida", folder).out, "");
+  } else {
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  }
+  ExpectLeftAsFound(/*owner_posted=*/true);
+}
+
 // The owner's program dies in a posting so large that half of it has reached the file, or the log.
 TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
   const Outcome stopped = Shell(
@@ -162,8 +190,8 @@ TEST_P(SharedBooks, AReportWhileTheOwnerPostsIsOfOneMomentOrRefused) {
                 "  if " +
                 kClerk + kTrialBalance +
                 " 2>salida/errores; then grep TOTALES salida/balance.txt\n"
-                "  else grep -qE 'cambiaron mientras se leían|" +
-                kInUse +
+                "  else grep -qE '" +
+                std::string(kChanged) + "|" + kInUse +
                 "' "
                 "salida/errores &&\n"
                 "    [ ! -e salida/balance.txt ] && echo rechazado || cat salida/errores; fi\n"
@@ -185,10 +213,11 @@ TEST_P(SharedBooks, AReportWhileTheOwnerPostsIsOfOneMomentOrRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SharedBooks,
-                         testing::Values(Sharing{"SharedFolder", "1777", "WAL", kInUse, kInUse},
-                                         Sharing{"ReadOnlyFolder", "755", "WAL", kInUse, kInUse},
+                         testing::Values(Sharing{"SharedFolder", "1777", "WAL", kInUse, kInUse, kChanged},
+                                         Sharing{"ReadOnlyFolder", "755", "WAL", kInUse, kInUse, kChanged},
                                          Sharing{"ReadOnlyFolderAndRollbackJournal", "755", "DELETE", nullptr,
-                                                 "un programa que escribía en ellos se detuvo a medias"}),
+                                                 "un programa que escribía en ellos se detuvo a medias",
+                                                 nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another program that holds the books locked keeps a report waiting, but not past an interrupt.
