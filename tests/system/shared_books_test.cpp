@@ -36,6 +36,11 @@ const std::string kHalfAPosting =
     "SAC "
     "WHERE CUENTA = '1' AND ANO = '2024' AND MES = '02'); CREATE TABLE RELLENO AS SELECT * FROM SAC; SELECT 1;";
 
+// Stops the clerk's run as soon as it has begun a file, and says so.
+const std::string kStoppedOnceItWrites =
+    "until ls salida/.talverin-* >/dev/null 2>&1 || ! kill -0 $report 2>/dev/null; do sleep 0.005; done\n"
+    "kill -STOP $report && echo parado\n";
+
 struct Sharing {
   const char* name;
   const char* folder_mode;
@@ -70,6 +75,13 @@ class SharedBooks : public testing::TestWithParam<Sharing> {
         if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) amounts.push_back(word);
     }
     return amounts;
+  }
+
+  // In the words given, with nothing in the clerk's folder.
+  void ExpectRefused(const Outcome& outcome, const char* refusal) const {
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(refusal));
+    EXPECT_EQ(Shell("ls salida", folder).out, "");
   }
 
   void ExpectEqualTotals() const {
@@ -110,9 +122,7 @@ TEST_P(SharedBooks, AReportByAnotherAccountLeavesThemAsTheyWere) {
       "sqlite3 libros/libros.db >abierto &\nuntil [ -s abierto ]; do sleep 0.05; done\n";
   const Outcome with_owner_in = Shell(owner_in + report, folder);
   if (const char* refusal = GetParam().refusal_while_the_owner_has_them_open) {
-    EXPECT_EQ(with_owner_in.status, 1);
-    EXPECT_THAT(with_owner_in.errors, HasSubstr(refusal));
-    EXPECT_EQ(Shell("ls salida", folder).out, "");
+    ExpectRefused(with_owner_in, refusal);
   } else {
     EXPECT_EQ(with_owner_in.status, 0) << with_owner_in.errors;
     ExpectEqualTotals();
@@ -125,9 +135,7 @@ TEST_P(SharedBooks, AReportByAnotherAccountLeavesThemAsTheyWere) {
 TEST_P(SharedBooks, AReportLetsGoOfThemBeforeItWritesItsPages) {
   const Outcome outcome =
       Shell(kClerk + Replace(kTrialBalance, ".txt", ".pdf") + " --set QEV:NCOPIAS=40 & report=$!\n" +
-                "until ls salida/.talverin-* >/dev/null 2>&1 || ! kill -0 $report 2>/dev/null; do sleep 0.01; "
-                "done\nkill -STOP $report && echo parado\n" +
-                kOwner + kPosting + "\nls -A libros; kill -CONT $report; wait $report",
+                kStoppedOnceItWrites + kOwner + kPosting + "\nls -A libros; kill -CONT $report; wait $report",
             folder);
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_EQ(outcome.out, "parado\nlibros.db\n");
@@ -141,19 +149,14 @@ TEST_P(SharedBooks, AReportDuringWhichTheOwnerPostsIsRefusedOrWaitedFor) {
       Shell(kClerk +
                 Replace(kTrialBalance, "--output salida/balance.txt",
                         "--destination Archivo --output salida/balance") +
-                " & report=$!\nuntil ls salida/.talverin-* >/dev/null 2>&1 || ! kill -0 $report 2>/dev/null; "
-                "do sleep "
-                "0.005; done\nkill -STOP $report && echo parado\n" +
-                "(" + kOwner + kPosting + " && " + kOwner +
+                " & report=$!\n" + kStoppedOnceItWrites + "(" + kOwner + kPosting + " && " + kOwner +
                 "sqlite3 libros/libros.db 'PRAGMA wal_checkpoint') >/dev/null & owner=$!\n"
                 "until [ -e libros/libros.db-wal ] || [ -e libros/libros.db-journal ]; do sleep 0.01; done\n"
                 "kill -CONT $report; wait $report; status=$?; wait $owner; exit $status",
             folder);
   EXPECT_EQ(outcome.out, "parado\n");
   if (const char* refusal = GetParam().refusal_when_the_owner_posts_while_it_reads) {
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, HasSubstr(refusal));
-    EXPECT_EQ(Shell("ls salida", folder).out, "");
+    ExpectRefused(outcome, refusal);
   } else {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
   }
@@ -169,9 +172,7 @@ TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
           "while kill -0 $owner 2>/dev/null; do sleep 0.05; done\n" +
           kClerk + kTrialBalance + "; status=$?; touch hecho; wait; rm hecho abierto; exit $status",
       folder);
-  EXPECT_EQ(stopped.status, 1);
-  EXPECT_THAT(stopped.errors, HasSubstr(GetParam().refusal_after_a_posting_stopped_half_way));
-  EXPECT_EQ(Shell("ls salida", folder).out, "");
+  ExpectRefused(stopped, GetParam().refusal_after_a_posting_stopped_half_way);
   ExpectLeftAsFound(/*owner_posted=*/true);
 
   const Outcome printed = Shell(kClerk + kTrialBalance, folder);
