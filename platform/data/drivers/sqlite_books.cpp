@@ -113,7 +113,8 @@ Connection ConnectToRead(const std::string& file, bool& frozen) {
   throw DatabaseError(
       "otro programa los tiene abiertos, o los cerró sin pasar al archivo lo que registró, y esta cuenta, que "
       "no puede escribir en ellos ni en su carpeta, no puede entretanto leerlos en un solo momento. Vuelva a "
-      "intentarlo cuando ese programa los cierre, o pida permiso para escribir en ellos y en su carpeta",
+      "intentarlo cuando quien registra en ellos los cierre (si ya lo hizo, cuando los abra y cierre otra "
+      "vez), o pida permiso para escribir en ellos y en su carpeta",
       std::string(kInUse));
 }
 
