@@ -1,9 +1,11 @@
--- Gives the movements the indexes that books made before their indexes carried any column have. Every report must
--- print the same pages from them.
-DROP INDEX MCHCUENTA;
+-- Gives the movements the shape that books made before their indexes carried any column have: the lines numbered
+-- by SQLite alone, and narrow indexes. Every report must print the same pages from them.
+CREATE TABLE lines_made_before AS SELECT * FROM MCH ORDER BY ROWID;
+ALTER TABLE lines_made_before DROP COLUMN ROWID;
+DROP TABLE MCH;
+ALTER TABLE lines_made_before RENAME TO MCH;
 CREATE INDEX MCHCUENTA ON MCH (COMPANIA,CUENTA,ANO,MES,IDTERCERO,CCOSTO,UBICACION,AREA,DPTO,PRODUCTO,GRUPO,SUBGRUPO,
                                 SECCION,SUCURSAL,PROYECTO,REFERENCIA1);
-DROP INDEX MCHDOCUMENTO;
 CREATE INDEX MCHDOCUMENTO ON MCH (COMPANIA,ANO,MES,COMPROBANTE,DOCUMENTO);
-DROP INDEX MCHPERIODO;
+CREATE INDEX MCHCABECERA ON MCH (COMPANIA,MCPCNS,ANO,MES);
 CREATE INDEX MCHPERIODO ON MCH (COMPANIA,(ANO || MES));

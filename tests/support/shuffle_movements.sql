@@ -19,6 +19,8 @@ CREATE TEMP TABLE turns AS
 CREATE INDEX temp.turns_of_vouchers ON turns (COMPANIA, MCPCNS);
 CREATE TEMP TABLE lines AS
   SELECT MCH.* FROM MCH JOIN turns USING (COMPANIA, MCPCNS) ORDER BY turns.turn, MCH.ROWID;
+-- The lines take new numbers of posting in their new order; _ROWID_ is the order in which they were copied.
+UPDATE lines SET ROWID = NULL;
 DELETE FROM MCH;
-INSERT INTO MCH SELECT * FROM lines ORDER BY ROWID;
+INSERT INTO MCH SELECT * FROM lines ORDER BY _ROWID_;
 COMMIT;

@@ -1,5 +1,7 @@
 #include "platform/data/drivers/schema.h"
 
+#include <algorithm>
+
 #include "platform/runtime/text.h"
 
 namespace talverin {
@@ -14,12 +16,24 @@ const char* Definition(Column::Type type, const ColumnTypes& types) {
   }
 }
 
+bool CarriesRowId(const Table& table) {
+  return std::ranges::any_of(table.keys,
+                             [](const Key& key) { return std::ranges::count(key.carried, "ROWID") > 0; });
+}
+
+// Where the engine numbers the rows itself, an index cannot name that number unless the table names it as a
+// column. Null where the table has no such column.
+const char* RowIdDefinition(const Table& table, const ColumnTypes& types) {
+  if (table.own_order.back() != "ROWID") return nullptr;
+  if (types.row_id) return types.row_id;
+  return types.indexes_carry && CarriesRowId(table) ? types.own_row_id : nullptr;
+}
+
 std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
   std::vector<std::string> columns;
   for (const Column& column : table.columns)
     columns.push_back(column.name + " " + Definition(column.type, types));
-  if (types.row_id && table.own_order.back() == "ROWID")
-    columns.push_back(std::string("ROWID ") + types.row_id);
+  if (const char* row_id = RowIdDefinition(table, types)) columns.push_back(std::string("ROWID ") + row_id);
   return "CREATE TABLE " + table.name + " (\n  " + Join(columns, ",\n  ") + "\n)";
 }
 

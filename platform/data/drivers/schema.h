@@ -9,8 +9,9 @@ namespace talverin {
 /// An engine's column definitions: a type, and the default that lets a row be inserted without the column.
 struct ColumnTypes {
   const char *text, *number, *integer, *date;
-  const char* row_id;  ///< The definition of ROWID, or null where the engine has one of its own.
-  bool indexes_carry;  ///< Whether an index holds the columns that its key carries.
+  const char* row_id;      ///< The definition of ROWID, or null where the engine has one of its own.
+  const char* own_row_id;  ///< Where it has, how a table names that one as its column ROWID.
+  bool indexes_carry;      ///< Whether an index holds the columns that its key carries.
 };
 
 void CreateTables(Transaction& books, const ColumnTypes& types);

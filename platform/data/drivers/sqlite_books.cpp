@@ -32,6 +32,7 @@ constexpr ColumnTypes kColumnTypes{.text = "TEXT NOT NULL DEFAULT ''",
                                    .integer = "INTEGER NOT NULL DEFAULT 0",
                                    .date = "TEXT NOT NULL DEFAULT ''",
                                    .row_id = nullptr,
+                                   .own_row_id = "INTEGER PRIMARY KEY",
                                    .indexes_carry = true};
 
 std::string SystemAccount() {
