@@ -44,6 +44,12 @@ const char* const kEndsSoonAfterTheSignal =
     "for i in $(seq 40); do kill -0 $report 2>/dev/null || break; sleep 0.05; done\n"
     "kill -0 $report 2>/dev/null && echo sigue\n";
 
+std::string SignalOnceItWaits(const std::string& run, const std::string& waiting, const std::string& signal) {
+  return run + " & report=$!\nuntil " + waiting +
+         " || ! kill -0 $report 2>/dev/null; do sleep 0.05; done\nkill -" + signal + " $report\n" +
+         kEndsSoonAfterTheSignal;
+}
+
 std::string FileContents(const std::string& file) {
   std::ostringstream contents;
   contents << std::ifstream(file, std::ios::binary).rdbuf();

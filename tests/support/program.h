@@ -35,6 +35,10 @@ Outcome Shell(const std::string& command, const Folder& folder);
 /// "sigue" if it did not.
 extern const char* const kEndsSoonAfterTheSignal;
 
+/// Starts `run` as $report, waits until the shell condition `waiting` holds or the run has ended, sends it
+/// SIG`signal`, and gives it two seconds to end, as kEndsSoonAfterTheSignal.
+std::string SignalOnceItWaits(const std::string& run, const std::string& waiting, const std::string& signal);
+
 /// Empty when there is no such file.
 std::string FileContents(const std::string& file);
 

@@ -159,12 +159,9 @@ TEST_P(Server, ThatNeverAnswersIsGivenUpAtItsTimeOrAtAnInterrupt) {
       kDetailedBalance + "--output x.txt --db postgresql://ana@127.0.0.1:$(cat puerto)/libros";
   const std::string ended = "kill $listener; rm -f puerto aceptado; exit $status";
   for (const char* signal : {"INT", "TERM"}) {
-    const Outcome outcome =
-        Shell(silent + report +
-                  " & report=$!\nuntil [ -e aceptado ] || ! kill -0 $report 2>/dev/null; do "
-                  "sleep 0.05; done\nkill -" +
-                  signal + " $report\n" + kEndsSoonAfterTheSignal + "wait $report; status=$?; " + ended,
-              output);
+    const Outcome outcome = Shell(
+        silent + SignalOnceItWaits(report, "[ -e aceptado ]", signal) + "wait $report; status=$?; " + ended,
+        output);
     EXPECT_EQ(outcome.status, 1) << signal;
     EXPECT_EQ(outcome.out, "") << signal;
     EXPECT_EQ(outcome.errors, "Interrumpido: el trabajo no se completó\n");

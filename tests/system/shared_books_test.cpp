@@ -243,10 +243,8 @@ TEST(LockedBooks, AreSaidToBeBusyAndTheWaitEndsAtAnInterrupt) {
   // Once the report has the books open, it waits five seconds for the lock, unless interrupted.
   for (const char* signal : {"INT", "TERM"}) {
     const Outcome interrupted = Shell(
-        locker + report +
-            " & report=$!\nuntil ls -l /proc/$report/fd 2>/dev/null | grep -q libros.db || ! kill -0 $report "
-            "2>/dev/null; do sleep 0.05; done\nkill -" +
-            signal + " $report\n" + kEndsSoonAfterTheSignal + "wait $report" + unlocked,
+        locker + SignalOnceItWaits(report, "ls -l /proc/$report/fd 2>/dev/null | grep -q libros.db", signal) +
+            "wait $report" + unlocked,
         folder);
     EXPECT_EQ(interrupted.status, 1) << signal;
     EXPECT_EQ(interrupted.out, "") << signal;
