@@ -62,9 +62,16 @@ struct Sheet {
 /// The texts of one row are consecutive marks with the same top, from left to right.
 struct Page {
   void Add(Mark mark, std::string_view text = {}) {
-    mark.text_start = static_cast<std::uint32_t>(texts.size());
-    mark.text_size = static_cast<std::uint16_t>(text.size() < UINT16_MAX ? text.size() : UINT16_MAX);
-    texts.append(text.data(), mark.text_size);
+    const std::size_t start = texts.size();
+    texts.append(text.substr(0, UINT16_MAX));
+    AddWithTextFrom(start, mark);
+  }
+
+  /// Adds the mark with what was appended to `texts` since `start` as its text, cut like Add's.
+  void AddWithTextFrom(std::size_t start, Mark mark) {
+    if (texts.size() - start > UINT16_MAX) texts.resize(start + UINT16_MAX);
+    mark.text_start = static_cast<std::uint32_t>(start);
+    mark.text_size = static_cast<std::uint16_t>(texts.size() - start);
     marks.push_back(mark);
   }
 

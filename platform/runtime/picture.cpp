@@ -1,6 +1,9 @@
 #include "platform/runtime/picture.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/failure.h"
@@ -11,6 +14,11 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::size_t kLongestCount = 5;
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{1};
+  for (std::size_t at = 1; at < powers.size(); ++at) powers[at] = powers[at - 1] * 10;
+  return powers;
+}();
 
 bool Take(std::string_view& text, char expected) {
   const bool found = text.starts_with(expected);
@@ -39,11 +47,6 @@ void AppendGrouped(std::string& text, std::string_view whole) {
 void AppendTwoDigits(std::string& text, long long number) {
   text += kDigits[number / 10 % 10];
   text += kDigits[number % 10];
-}
-
-Date AsDate(const Value& value) {
-  if (const Date* date = std::get_if<Date>(&value)) return *date;
-  return {static_cast<int>(ToNumber(ToText(value)))};
 }
 
 }  // namespace
@@ -87,66 +90,115 @@ void Picture::ParseCalendarPicture(std::string_view text) {
 }
 
 std::string Picture::Format(const Value& value) const {
+  std::string printed;
+  AppendFormatted(value, printed);
+  return printed;
+}
+
+void Picture::AppendFormatted(const Value& value, std::string& printed) const {
+  if (const std::string* text = std::get_if<std::string>(&value)) return AppendFormattedText(*text, printed);
+  const Amount* amount = std::get_if<Amount>(&value);
+  const int* number = std::get_if<int>(&value);
   switch (kind_) {
-    case Kind::Number: return FormatNumber(ToText(value));
-    case Kind::Date: return FormatDate(AsDate(value));
-    case Kind::Time: return FormatTime(ToNumber(ToText(value)));
+    case Kind::Number:
+      if (amount && AppendScaled(amount->cents(), 2, printed)) return;
+      if (number && AppendScaled(*number, 0, printed)) return;
+      return AppendNumberText(ToText(value), printed);
+    case Kind::Date:
+      if (const Date* date = std::get_if<Date>(&value)) return AppendDate(*date, printed);
+      break;
+    case Kind::Time:
+      if (number) return AppendTime(*number, printed);
+      break;
     case Kind::Text: break;
   }
-  std::string text = ToText(value);
-  if (width_ > 0) text.resize(BytesOfFirst(text, width_));
-  BlankControls(text);
-  text.resize(text.find_last_not_of(' ') + 1);
-  return text;
+  AppendFormattedText(ToText(value), printed);
 }
 
-std::string Picture::FormatNumber(std::string_view plain) const {
-  const std::optional<Decimal> number = Decimal::Parse(IsBlank(plain) ? "0" : plain, decimals_);
-  if (!number) return Picture().Format(std::string(plain));
-  if (blank_zero_ && number->IsZero()) return "";
-
-  const std::string_view digits = number->digits;
-  const std::string_view whole = digits.substr(0, digits.size() - decimals_);
-  std::string text;
-  if (number->negative) text += parentheses_ ? '(' : '-';
-  if (zero_filled_) {
-    const auto used = static_cast<int>(text.size() + digits.size()) + (decimals_ > 0);
-    text.append(std::max(width_ - used, 0), '0').append(whole);
-  } else if (decimals_ > 0 || parentheses_) {
-    AppendGrouped(text, whole);
-  } else {
-    text += whole;
+void Picture::AppendFormattedText(std::string_view text, std::string& printed) const {
+  switch (kind_) {
+    case Kind::Number: return AppendNumberText(text, printed);
+    case Kind::Date: return AppendDate({static_cast<int>(ToNumber(text))}, printed);
+    case Kind::Time: return AppendTime(ToNumber(text), printed);
+    case Kind::Text: break;
   }
-  if (decimals_ > 0) text.append(1, '.').append(digits.substr(whole.size()));
-  if (number->negative && parentheses_) text += ')';
-  return text;
+  if (width_ > 0) text = text.substr(0, BytesOfFirst(text, width_));
+  const std::size_t start = printed.size();
+  printed.append(text);
+  for (std::size_t at = start; at < printed.size(); ++at) {
+    if (static_cast<unsigned char>(printed[at]) < ' ') printed[at] = ' ';
+  }
+  printed.resize(std::max(start, printed.find_last_not_of(' ') + 1));
 }
 
-std::string Picture::FormatDate(Date date) const {
+void Picture::AppendNumberText(std::string_view plain, std::string& printed) const {
+  const std::optional<Decimal> number = Decimal::Parse(IsBlank(plain) ? "0" : plain, decimals_);
+  if (!number) return Picture().AppendFormattedText(plain, printed);
+  if (blank_zero_ && number->IsZero()) return;
+  AppendNumber(number->negative, number->digits, printed);
+}
+
+// Prints `units` of 10^-places as the text route would, rounding half away from zero, but with no text to read
+// back. False, and nothing printed, when the picture asks for more digits than 64 bits hold.
+bool Picture::AppendScaled(std::int64_t units, int places, std::string& printed) const {
+  std::uint64_t magnitude =
+      units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  if (decimals_ >= places) {
+    const auto more = static_cast<std::size_t>(decimals_ - places);
+    if (more >= kPowersOfTen.size() || __builtin_mul_overflow(magnitude, kPowersOfTen[more], &magnitude))
+      return false;
+  } else {
+    const std::uint64_t divisor = kPowersOfTen[places - decimals_];
+    magnitude = magnitude / divisor + (magnitude % divisor >= divisor / 2);
+  }
+  if (blank_zero_ && magnitude == 0) return true;
+
+  // At least one whole digit before the decimals, as a parsed number has.
+  char text[48];
+  char* const digits = text + 24;
+  std::fill(text, digits, '0');
+  char* const end = std::to_chars(digits, std::end(text), magnitude).ptr;
+  const std::ptrdiff_t shown = std::max<std::ptrdiff_t>(end - digits, decimals_ + 1);
+  AppendNumber(units < 0 && magnitude != 0, {end - shown, end}, printed);
+  return true;
+}
+
+void Picture::AppendNumber(bool negative, std::string_view digits, std::string& printed) const {
+  const std::string_view whole = digits.substr(0, digits.size() - decimals_);
+  if (negative) printed += parentheses_ ? '(' : '-';
+  if (zero_filled_) {
+    const auto used = static_cast<int>(negative + digits.size()) + (decimals_ > 0);
+    printed.append(std::max(width_ - used, 0), '0').append(whole);
+  } else if (decimals_ > 0 || parentheses_) {
+    AppendGrouped(printed, whole);
+  } else {
+    printed += whole;
+  }
+  if (decimals_ > 0) printed.append(1, '.').append(digits.substr(whole.size()));
+  if (negative && parentheses_) printed += ')';
+}
+
+void Picture::AppendDate(Date date, std::string& printed) const {
   const auto [year, month, day] = date.calendar();
-  std::string text;
-  if (year == 0) return text;
+  if (year == 0) return;
   const auto append_year = [&, year = year] {
-    AppendTwoDigits(text, year / 100);
-    AppendTwoDigits(text, year);
+    AppendTwoDigits(printed, year / 100);
+    AppendTwoDigits(printed, year);
   };
-  year_first_ ? append_year() : AppendTwoDigits(text, day);
-  text += separator_;
-  AppendTwoDigits(text, month);
-  text += separator_;
-  year_first_ ? AppendTwoDigits(text, day) : append_year();
-  return text;
+  year_first_ ? append_year() : AppendTwoDigits(printed, day);
+  printed += separator_;
+  AppendTwoDigits(printed, month);
+  printed += separator_;
+  year_first_ ? AppendTwoDigits(printed, day) : append_year();
 }
 
-std::string Picture::FormatTime(long long seconds) const {
-  std::string text;
-  if (seconds < 0) return text;
-  AppendTwoDigits(text, seconds / 3600);
-  text += separator_;
-  AppendTwoDigits(text, seconds / 60 % 60);
-  text += separator_;
-  AppendTwoDigits(text, seconds % 60);
-  return text;
+void Picture::AppendTime(long long seconds, std::string& printed) const {
+  if (seconds < 0) return;
+  AppendTwoDigits(printed, seconds / 3600);
+  printed += separator_;
+  AppendTwoDigits(printed, seconds / 60 % 60);
+  printed += separator_;
+  AppendTwoDigits(printed, seconds % 60);
 }
 
 bool Picture::Read(std::string_view typed, Field field) const {

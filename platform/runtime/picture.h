@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class Picture {
 
   std::string Format(const Value& value) const;
 
+  /// The same, at the end of `printed`; a text is read where it lies, without a copy.
+  void AppendFormatted(const Value& value, std::string& printed) const;
+  void AppendFormattedText(std::string_view text, std::string& printed) const;
+
   /// Stores what a user typed. False, and no change, when it does not fit the picture or the field.
   bool Read(std::string_view typed, Field field) const;
 
@@ -38,9 +43,11 @@ class Picture {
  private:
   void ParseNumberPicture(std::string_view text);
   void ParseCalendarPicture(std::string_view text);
-  std::string FormatNumber(std::string_view plain) const;
-  std::string FormatDate(Date date) const;
-  std::string FormatTime(long long seconds) const;
+  void AppendNumberText(std::string_view plain, std::string& printed) const;
+  bool AppendScaled(std::int64_t units, int places, std::string& printed) const;
+  void AppendNumber(bool negative, std::string_view digits, std::string& printed) const;
+  void AppendDate(Date date, std::string& printed) const;
+  void AppendTime(long long seconds, std::string& printed) const;
   bool ReadNumber(std::string_view typed, Field field) const;
   bool ReadDate(std::string_view typed, Field field) const;
 

@@ -8,6 +8,11 @@ Value Source::Get() const {
   return std::get<Computed>(origin_)();
 }
 
+const std::string* Source::text() const {
+  if (const Field* variable = field()) return variable->As<std::string>();
+  return std::get_if<std::string>(&origin_);
+}
+
 Source Formatted(Source source, Picture picture) {
   return [source = std::move(source), picture] { return picture.Format(source.Get()); };
 }

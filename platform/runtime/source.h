@@ -30,6 +30,9 @@ class Source {
   /// Null unless the source is a variable.
   const Field* field() const { return std::get_if<Field>(&origin_); }
 
+  /// The text itself, to be read without a copy, when the source is a fixed text or a text variable.
+  const std::string* text() const;
+
  private:
   using Computed = std::function<Value()>;
 

@@ -69,11 +69,16 @@ bool Typesetter::SetCells(const Row& row, int top, int height, Page& content) co
     if (cell.overlined) content.Add(MarkAt(Mark::Kind::Rule, cell.span, top - kRulePadding, 0));
   }
   for (const Cell& cell : row.cells) {
-    const std::string text = cell.picture.Format(cell.source.Get());
-    if (text.empty()) continue;
+    const std::size_t start = content.texts.size();
+    if (const std::string* text = cell.source.text()) {
+      cell.picture.AppendFormattedText(*text, content.texts);
+    } else {
+      cell.picture.AppendFormatted(cell.source.Get(), content.texts);
+    }
+    if (content.texts.size() == start) continue;
     Mark mark = MarkAt(Mark::Kind::Text, cell.span, top, height);
     mark.style = StyleOf(cell);
-    content.Add(mark, text);
+    content.AddWithTextFrom(start, mark);
   }
   return content.marks.size() > marks_before;
 }

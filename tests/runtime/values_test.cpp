@@ -91,6 +91,43 @@ TEST(Picture, Prints) {
     EXPECT_EQ(Picture(picture).Format(value), printed) << picture;
 }
 
+// Amounts and whole numbers print straight from their digits; they must come out as their statement text does.
+TEST(Picture, PrintsANumberAsItsTextWouldPrint) {
+  const char* const pictures[] = {"n18.2", "n-18.2", "n(18.2)", "n(21)",  "n15",    "n015.2", "n06",
+                                  "n3",    "n18.1",  "n17.4",   "n18.2B", "n(21)b", "n30.21", "n40.30"};
+  const Value numbers[] = {Amount(),
+                           Pesos("0.05"),
+                           Pesos("-0.05"),
+                           Pesos("0.49"),
+                           Pesos("-0.5"),
+                           Pesos("-1234.55"),
+                           Pesos("999.95"),
+                           Pesos("-999.95"),
+                           Pesos("1234567.89"),
+                           Pesos("-90000000000000000.00"),
+                           0,
+                           7,
+                           -12,
+                           1234567,
+                           2147483647,
+                           -2147483647 - 1};
+  for (const char* picture : pictures) {
+    for (const Value& number : numbers) {
+      EXPECT_EQ(Picture(picture).Format(number), Picture(picture).Format(ToText(number)))
+          << picture << " " << ToText(number);
+    }
+  }
+}
+
+TEST(Picture, AppendsAfterWhatIsPrinted) {
+  std::string printed = "x ";
+  Picture("n(18.2)").AppendFormatted(Pesos("-1234.5"), printed);
+  Picture("s5").AppendFormattedText("año\t  \n ", printed);
+  Picture("s").AppendFormattedText("   ", printed);
+  Picture("n06").AppendFormattedText("12", printed);
+  EXPECT_EQ(printed, "x (1,234.50)año000012");
+}
+
 TEST(Picture, ReadsOnlyWhatFits) {
   std::string text = "kept";
   int number = 7;
