@@ -79,10 +79,12 @@ void Paginator::EndPage() {
 }
 
 void Paginator::Append(const Block& block) {
-  for (Mark mark : block.content.marks) {
-    mark.top = static_cast<std::int16_t>(mark.top + next_top_);
-    mark.text_start += page_.texts.size();
-    page_.marks.push_back(mark);
+  const std::size_t first = page_.marks.size();
+  page_.marks.insert(page_.marks.end(), block.content.marks.begin(), block.content.marks.end());
+  for (auto mark = page_.marks.begin() + static_cast<std::ptrdiff_t>(first); mark != page_.marks.end();
+       ++mark) {
+    mark->top = static_cast<std::int16_t>(mark->top + next_top_);
+    mark->text_start += page_.texts.size();
   }
   page_.texts += block.content.texts;
   next_top_ += block.height;

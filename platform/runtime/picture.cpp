@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/failure.h"
@@ -37,16 +38,10 @@ void Expect(bool well_formed) {
   if (!well_formed) throw Failure("Formato de presentación no válido");
 }
 
-void AppendGrouped(std::string& text, std::string_view whole) {
-  for (std::size_t at = 0; at < whole.size(); ++at) {
-    if (at > 0 && (whole.size() - at) % 3 == 0) text += ',';
-    text += whole[at];
-  }
-}
-
-void AppendTwoDigits(std::string& text, long long number) {
-  text += kDigits[number / 10 % 10];
-  text += kDigits[number % 10];
+char* PutTwoDigits(char* at, long long number) {
+  *at++ = kDigits[number / 10 % 10];
+  *at++ = kDigits[number % 10];
+  return at;
 }
 
 }  // namespace
@@ -163,42 +158,53 @@ bool Picture::AppendScaled(std::int64_t units, int places, std::string& printed)
   return true;
 }
 
+// The whole text is measured first and written in place: every amount of every line comes through here.
 void Picture::AppendNumber(bool negative, std::string_view digits, std::string& printed) const {
   const std::string_view whole = digits.substr(0, digits.size() - decimals_);
-  if (negative) printed += parentheses_ ? '(' : '-';
-  if (zero_filled_) {
-    const auto used = static_cast<int>(negative + digits.size()) + (decimals_ > 0);
-    printed.append(std::max(width_ - used, 0), '0').append(whole);
-  } else if (decimals_ > 0 || parentheses_) {
-    AppendGrouped(printed, whole);
-  } else {
-    printed += whole;
+  const std::string_view fraction = digits.substr(whole.size());
+  const bool grouped = !zero_filled_ && (decimals_ > 0 || parentheses_);
+  const bool closed = negative && parentheses_;
+  const int used = static_cast<int>(negative + digits.size()) + (decimals_ > 0);
+  const std::size_t zeros = zero_filled_ ? std::max(width_ - used, 0) : 0;
+  const std::size_t commas = grouped && !whole.empty() ? (whole.size() - 1) / 3 : 0;
+  const std::size_t point = decimals_ > 0;
+
+  const std::size_t start = printed.size();
+  printed.resize(start + negative + zeros + whole.size() + commas + point + fraction.size() + closed);
+  char* at = printed.data() + start;
+  if (negative) *at++ = parentheses_ ? '(' : '-';
+  at = std::fill_n(at, zeros, '0');
+  for (std::size_t digit = 0; digit < whole.size(); ++digit) {
+    if (grouped && digit > 0 && (whole.size() - digit) % 3 == 0) *at++ = ',';
+    *at++ = whole[digit];
   }
-  if (decimals_ > 0) printed.append(1, '.').append(digits.substr(whole.size()));
-  if (negative && parentheses_) printed += ')';
+  if (point) *at++ = '.';
+  at = std::copy(fraction.begin(), fraction.end(), at);
+  if (closed) *at = ')';
 }
 
 void Picture::AppendDate(Date date, std::string& printed) const {
   const auto [year, month, day] = date.calendar();
   if (year == 0) return;
-  const auto append_year = [&, year = year] {
-    AppendTwoDigits(printed, year / 100);
-    AppendTwoDigits(printed, year);
-  };
-  year_first_ ? append_year() : AppendTwoDigits(printed, day);
-  printed += separator_;
-  AppendTwoDigits(printed, month);
-  printed += separator_;
-  year_first_ ? AppendTwoDigits(printed, day) : append_year();
+  const auto put_year = [year = year](char* at) { return PutTwoDigits(PutTwoDigits(at, year / 100), year); };
+  char text[10];
+  char* at = year_first_ ? put_year(text) : PutTwoDigits(text, day);
+  *at++ = separator_;
+  at = PutTwoDigits(at, month);
+  *at++ = separator_;
+  at = year_first_ ? PutTwoDigits(at, day) : put_year(at);
+  printed.append(text, at);
 }
 
 void Picture::AppendTime(long long seconds, std::string& printed) const {
   if (seconds < 0) return;
-  AppendTwoDigits(printed, seconds / 3600);
-  printed += separator_;
-  AppendTwoDigits(printed, seconds / 60 % 60);
-  printed += separator_;
-  AppendTwoDigits(printed, seconds % 60);
+  char text[8];
+  char* at = PutTwoDigits(text, seconds / 3600);
+  *at++ = separator_;
+  at = PutTwoDigits(at, seconds / 60 % 60);
+  *at++ = separator_;
+  at = PutTwoDigits(at, seconds % 60);
+  printed.append(text, at);
 }
 
 bool Picture::Read(std::string_view typed, Field field) const {

@@ -34,7 +34,7 @@ void ReportEngine::Finish() {
 std::size_t ReportEngine::CountContinuingGroups(std::size_t depth) const {
   const std::size_t limit = std::min(depth, open_groups_.size());
   std::size_t level = 0;
-  while (level < limit && layout_.breaks[level].key.Get() == open_groups_[level].key) ++level;
+  while (level < limit && layout_.breaks[level].key.Holds(open_groups_[level].key)) ++level;
   return level;
 }
 

@@ -13,6 +13,13 @@ const std::string* Source::text() const {
   return std::get_if<std::string>(&origin_);
 }
 
+bool Source::Holds(const Value& value) const {
+  const std::string* own = text();
+  if (!own) return Get() == value;
+  const auto* held = std::get_if<std::string>(&value);
+  return held && *held == *own;
+}
+
 Source Formatted(Source source, Picture picture) {
   return [source = std::move(source), picture] { return picture.Format(source.Get()); };
 }

@@ -33,6 +33,9 @@ class Source {
   /// The text itself, to be read without a copy, when the source is a fixed text or a text variable.
   const std::string* text() const;
 
+  /// Whether the value is now `value`, without copying a text to find out.
+  bool Holds(const Value& value) const;
+
  private:
   using Computed = std::function<Value()>;
 

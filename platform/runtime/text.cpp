@@ -1,7 +1,10 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace talverin {
 namespace {
@@ -47,10 +50,19 @@ bool SameText(std::string_view one, std::string_view other) {
   return true;
 }
 
+// Pages ask this of every value they print, so it counts the trailing bytes of eight bytes at a time.
 int Length(std::string_view text) {
-  int length = 0;
-  for (const char byte : text) length += StartsCharacter(byte);
-  return length;
+  constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080ULL;
+  std::size_t trailing = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    const std::uint64_t trails = bytes & ~(bytes << 1) & kHighBits;  // 10xxxxxx: the top bit without the next
+    if (trails != 0) trailing += std::popcount(trails);
+  }
+  for (; at < text.size(); ++at) trailing += !StartsCharacter(text[at]);
+  return static_cast<int>(text.size() - trailing);
 }
 
 std::size_t BytesOfFirst(std::string_view text, int count) {

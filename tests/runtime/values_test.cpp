@@ -13,6 +13,8 @@ TEST(Text, CountsCharactersAndKnowsSpanishCapitals) {
   EXPECT_EQ(Upper("pingüino ñandú áéíó ß"), "PINGÜINO ÑANDÚ ÁÉÍÓ ß");
   EXPECT_TRUE(SameText("Año  ", "AÑO"));
   EXPECT_EQ(Length("Año"), 3);
+  EXPECT_EQ(Length("Cañón de Chicamocha, año 2024: señal"), 36);
+  EXPECT_EQ(Length("ÑÑÑÑÑÑÑÑÑ"), 9);
   EXPECT_EQ(Left("Ñandú", 2), "Ña");
   EXPECT_EQ(Substring("Ñandú", 4, 9), "dú");
 }
