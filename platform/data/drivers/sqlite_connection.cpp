@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/data/database.h"
 #include "platform/runtime/decimal.h"
@@ -23,12 +25,25 @@ std::string_view TextOf(sqlite3_value* value) {
   return text ? std::string_view(text, sqlite3_value_bytes(value)) : "";
 }
 
-// SQLite's own text for a double would keep only 15 digits.
+// SQLite's own text for a double would keep only 15 digits. A text or a whole number goes into a text variable
+// without the text round trip of Field::Set, which every column of every row would pay.
 bool Store(sqlite3_value* value, Field field) {
-  if (sqlite3_value_type(value) != SQLITE_FLOAT) return field.Set(TextOf(value));
-  Amount* amount = field.As<Amount>();
-  if (!amount) return field.Set(DecimalText(sqlite3_value_double(value)));
-  *amount = Amount::FromDouble(sqlite3_value_double(value));
+  const int type = sqlite3_value_type(value);
+  if (type == SQLITE_FLOAT) {
+    Amount* amount = field.As<Amount>();
+    if (!amount) return field.Set(DecimalText(sqlite3_value_double(value)));
+    *amount = Amount::FromDouble(sqlite3_value_double(value));
+    return true;
+  }
+  std::string* text = field.As<std::string>();
+  if (!text) return field.Set(TextOf(value));
+  text->clear();
+  if (type == SQLITE_INTEGER) {
+    char digits[24];
+    text->append(digits, std::to_chars(digits, std::end(digits), sqlite3_value_int64(value)).ptr);
+  } else {
+    text->append(TextOf(value));
+  }
   return true;
 }
 
