@@ -12,7 +12,8 @@ namespace talverin {
 /// Thrown out of a report's loops when the user presses the progress window's cancel button.
 struct ReportCancelled {};
 
-/// Counts rows, and repaints the progress window no more often than the eye can follow.
+/// Counts rows, and repaints the progress window no more often than the eye can follow. Reports serve it for
+/// every line they print, so while lines come thick and fast it looks at the clock only every few of them.
 class ProgressMeter {
  public:
   /// The window shows its first row at once.
@@ -35,6 +36,9 @@ class ProgressMeter {
   long long done_ = 0;
   long long total_ = 0;
   std::chrono::steady_clock::time_point next_repaint_;
+  std::chrono::steady_clock::time_point last_look_;
+  int calls_between_looks_ = 1;
+  int calls_until_look_ = 0;
 };
 
 }  // namespace talverin
