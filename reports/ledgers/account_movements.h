@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/data/select.h"
+#include "reports/ledgers/voucher_documents.h"
 
 namespace talverin::ledgers {
 
@@ -12,7 +13,8 @@ namespace talverin::ledgers {
 class AccountMovements {
  public:
   /// For the account, period and classification values in `sac`, but for the row that the ledger left out.
-  explicit AccountMovements(const std::string& row_left_out);
+  /// Without the documents at hand, the statement reads each line's from its header.
+  AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents);
   AccountMovements(const AccountMovements&) = delete;
 
   /// Leaves the row's next line in `mch`, and its voucher's document in `mcp`. Every row must be read to its
@@ -23,7 +25,8 @@ class AccountMovements {
   bool IsRepeated() const { return repeated_; }
 
  private:
-  std::string row_of_line_, line_;
+  const VoucherDocuments* documents_;
+  std::string row_of_line_, line_, voucher_;
   std::string row_in_hand_;
   std::set<std::string> first_lines_;  ///< Rows share all their lines or none, so the first one tells.
   bool repeated_ = false;

@@ -92,7 +92,7 @@ std::string AuxiliaryLedger::AccountKey() const {
 
 // False when the account's sums are zero, which also leaves out the row in hand.
 bool AuxiliaryLedger::StartAccountPeriod() {
-  loc.account = reads_->SumAccountLine();
+  loc.account = reads_->SumAccountLine(IsPostingAccount(cue) && ListsMovements());
   if (IsLeftOutAsZero(loc.account)) {
     reads_->LeaveOutRow();
     return false;

@@ -1,5 +1,6 @@
 #include "reports/ledgers/ledger_reads.h"
 
+#include <utility>
 #include <vector>
 
 #include "frame/dimensions.h"
@@ -7,8 +8,18 @@
 #include "reports/ledgers/balance_rows.h"
 
 namespace talverin::ledgers {
+namespace {
 
-int LedgerReads::CountBalanceRows(const Sql& rows) { return Count(Sql("SELECT COUNT(*) ?", rows)); }
+GroupTotals ThirdPartiesOfAccountLine() {
+  return GroupTotals::OfOnePeriod(RowsOfAccountPeriod(), {FindDimension("Tercero")});
+}
+
+}  // namespace
+
+int LedgerReads::CountBalanceRows(const Sql& rows) {
+  balance_rows_ = Count(Sql("SELECT COUNT(*) ?", rows));
+  return balance_rows_;
+}
 
 Rows LedgerReads::OpenBalanceRows(const Sql& rows, const Sql& order) {
   Sql columns("SAC.ROWID,SAC.COMPANIA,SAC.ANO,SAC.MES,SAC.CUENTA,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS");
@@ -26,21 +37,28 @@ Balance LedgerReads::SumGroup(const Sql& periods) {
   return group_totals_->Of(sac);
 }
 
-Balance LedgerReads::SumAccountLine() {
+Balance LedgerReads::SumAccountLine(bool sums_third_parties) {
   row_left_out_.clear();
   third_party_totals_.reset();
   movements_.reset();
-  return SumBalances(RowsOfAccountPeriod(), kStopWithCode);
+  if (!sums_third_parties) return SumBalances(RowsOfAccountPeriod(), kStopWithCode);
+  third_party_totals_ = ThirdPartiesOfAccountLine();
+  return third_party_totals_->Total();
 }
 
 Balance LedgerReads::SumThirdParty() {
-  if (!third_party_totals_)
-    third_party_totals_.emplace(RowsOfAccountPeriod(), std::vector{FindDimension("Tercero")});
+  if (!third_party_totals_) third_party_totals_ = ThirdPartiesOfAccountLine();
   return third_party_totals_->Of(sac);
 }
 
 void LedgerReads::OpenMovements() {
-  if (!movements_) movements_.emplace(row_left_out_);
+  if (!movements_) movements_.emplace(row_left_out_, Documents());
+}
+
+const VoucherDocuments* LedgerReads::Documents() {
+  if (!std::exchange(documents_decided_, true) && VoucherDocuments::AreWorthReading(balance_rows_))
+    documents_.emplace();
+  return documents_ ? &*documents_ : nullptr;
 }
 
 }  // namespace talverin::ledgers

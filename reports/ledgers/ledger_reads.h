@@ -30,8 +30,9 @@ class LedgerReads {
   /// Of the row's classification group over those periods, which must be the same for the whole run.
   virtual Balance SumGroup(const Sql& periods);
 
-  /// Of the rows behind the row's account line, which starts here.
-  virtual Balance SumAccountLine();
+  /// Of the rows behind the row's account line, which starts here. When the line's third parties will be
+  /// summed, their sums come with it.
+  virtual Balance SumAccountLine(bool sums_third_parties);
 
   /// The movements of that account line leave out those of the row in hand: its line had no sums.
   void LeaveOutRow() { row_left_out_ = row_id_; }
@@ -53,8 +54,13 @@ class LedgerReads {
   void CloseMovements() { movements_.reset(); }
 
  private:
+  const VoucherDocuments* Documents();
+
   std::string row_id_;
+  int balance_rows_ = 0;
   std::optional<GroupTotals> group_totals_;
+  bool documents_decided_ = false;  ///< When the first movements are read.
+  std::optional<VoucherDocuments> documents_;
 
   // Of the account line in hand.
   std::string row_left_out_;

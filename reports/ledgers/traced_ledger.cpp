@@ -71,11 +71,11 @@ class ShownReads : public LedgerReads {
   }
 
   // An account's first line is shown twice.
-  Balance SumAccountLine() override {
+  Balance SumAccountLine(bool sums_third_parties) override {
     const Sql statement = SumStatement(RowsOfAccountPeriod());
     if (std::exchange(account_summed_, sac.CUENTA) != sac.CUENTA) ShowInStopPrompt(statement);
     ShowInStopPrompt(statement);
-    return LedgerReads::SumAccountLine();
+    return LedgerReads::SumAccountLine(sums_third_parties);
   }
 
   Balance SumThirdParty() override {

@@ -31,6 +31,19 @@ TEST_F(GeneralLedger, DetailGoesMonthByMonthAndTheTotalOpensOnce) {
                           "Total General :|100.00|950.10|20.00|1,030.10"));
 }
 
+// A ledger of few lines searches each line's header; one of many reads the company's headers first. Either way
+// a line shows its own company's header, and no document where its company has none.
+TEST_F(GeneralLedger, EachLineShowsItsHeadersDocumentWhetherTheHeadersAreReadFirstOrNot) {
+  const Lines read_first = Body(kGeneral + kCustomers + kDetailed, "Cheque");
+  books.Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+      " INSERT INTO MCP (COMPANIA, MCPCNS, DOCUMENTO) SELECT '03', 'V' || i, 'Otra' FROM n;");
+  EXPECT_THAT(read_first,
+              IsSupersetOf({"FV|05.01.2024|H1|F1|Enero|50.00|0.00", "FV|29.02.2024|F3|Obra|300.00|0.00",
+                            "NC|10.02.2024|N1|77|Nota|0.00|20.00"}));
+  EXPECT_EQ(Body(kGeneral + kCustomers + kDetailed, "Cheque"), read_first);
+}
+
 TEST_F(GeneralLedger, AGroupIsHeadedByItsTotalOverTheWholeRange) {
   EXPECT_THAT(
       Ledger(" --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2 --classify Ccosto=A..B"),
