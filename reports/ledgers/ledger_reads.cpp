@@ -56,8 +56,9 @@ void LedgerReads::OpenMovements() {
 }
 
 const VoucherDocuments* LedgerReads::Documents() {
-  if (!std::exchange(documents_decided_, true) && VoucherDocuments::AreWorthReading(balance_rows_))
-    documents_.emplace();
+  if (!std::exchange(documents_decided_, true)) {
+    if (const int headers = VoucherDocuments::HeadersWorthReading(balance_rows_)) documents_.emplace(headers);
+  }
   return documents_ ? &*documents_ : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/ledgers/voucher_documents.h"
 
+#include <algorithm>
+
 #include "platform/data/globals.h"
 #include "platform/data/select.h"
 
@@ -12,23 +14,27 @@ constexpr int kHeadersReadForEachRow = 4;
 
 }  // namespace
 
-bool VoucherDocuments::AreWorthReading(int balance_rows) {
-  return balance_rows > 0 && static_cast<long long>(balance_rows) * kHeadersReadForEachRow >=
-                                 Count(Sql("SELECT COUNT(*) FROM MCP"));
+int VoucherDocuments::HeadersWorthReading(int balance_rows) {
+  if (balance_rows == 0) return 0;
+  const int headers = Count(Sql("SELECT COUNT(*) FROM MCP"));
+  return static_cast<long long>(balance_rows) * kHeadersReadForEachRow >= headers ? headers : 0;
 }
 
-VoucherDocuments::VoucherDocuments() {
+VoucherDocuments::VoucherDocuments(int headers) {
+  documents_.reserve(headers);
   std::string voucher, document;
   for (Rows headers = Select(Sql("SELECT MCP.MCPCNS,MCP.DOCUMENTO FROM MCP WHERE MCP.COMPANIA = ?", glo.CIAUSR),
                              {voucher, document}, kStopWithError);
        headers.Next();)
-    documents_.insert_or_assign(voucher, document);
+    documents_.emplace_back(voucher, document);
+  std::ranges::sort(documents_);
 }
 
 const std::string& VoucherDocuments::Of(const std::string& voucher) const {
   static const std::string kNone;
-  const auto found = documents_.find(voucher);
-  return found == documents_.end() ? kNone : found->second;
+  const auto found =
+      std::ranges::lower_bound(documents_, voucher, {}, &std::pair<std::string, std::string>::first);
+  return found == documents_.end() || found->first != voucher ? kNone : found->second;
 }
 
 }  // namespace talverin::ledgers

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace talverin::ledgers {
 
@@ -11,16 +11,19 @@ namespace talverin::ledgers {
 /// line, which cost it more than its own movement statement.
 class VoucherDocuments {
  public:
-  /// When the listing of that many balance rows will look up about as many headers as one pass reads.
-  static bool AreWorthReading(int balance_rows);
+  /// When the listing of that many balance rows will look up about as many headers as one pass reads, the
+  /// headers of every company there are; otherwise none.
+  static int HeadersWorthReading(int balance_rows);
 
-  VoucherDocuments();
+  explicit VoucherDocuments(int headers);
 
   /// The document of the header, empty if the company has none of that number.
   const std::string& Of(const std::string& voucher) const;
 
  private:
-  std::unordered_map<std::string, std::string> documents_;
+  /// By number. A ledger's lines ask for the headers of a few weeks at a time, which lie together here: on
+  /// large books a hash table, whose every search lands on a page of its own, took longer than the database.
+  std::vector<std::pair<std::string, std::string>> documents_;
 };
 
 }  // namespace talverin::ledgers
