@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <iterator>
 #include <utility>
 
@@ -37,6 +36,10 @@ int TakeCount(std::string_view& text) {
 void Expect(bool well_formed) {
   if (!well_formed) throw Failure("Formato de presentación no válido");
 }
+
+bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' '; }
+
+bool HasControls(std::string_view text) { return std::any_of(text.begin(), text.end(), IsControl); }
 
 char* PutTwoDigits(char* at, long long number) {
   *at++ = kDigits[number / 10 % 10];
@@ -118,12 +121,14 @@ void Picture::AppendFormattedText(std::string_view text, std::string& printed) c
     case Kind::Text: break;
   }
   if (width_ > 0) text = text.substr(0, BytesOfFirst(text, width_));
+  // Control characters print as blanks, and trailing blanks not at all.
+  const auto blank = [](char byte) { return static_cast<unsigned char>(byte) <= ' '; };
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   const std::size_t start = printed.size();
   printed.append(text);
-  for (std::size_t at = start; at < printed.size(); ++at) {
-    if (static_cast<unsigned char>(printed[at]) < ' ') printed[at] = ' ';
+  if (HasControls(text)) {
+    std::replace_if(printed.begin() + static_cast<std::ptrdiff_t>(start), printed.end(), IsControl, ' ');
   }
-  printed.resize(std::max(start, printed.find_last_not_of(' ') + 1));
 }
 
 void Picture::AppendNumberText(std::string_view plain, std::string& printed) const {
@@ -149,12 +154,13 @@ bool Picture::AppendScaled(std::int64_t units, int places, std::string& printed)
   if (blank_zero_ && magnitude == 0) return true;
 
   // At least one whole digit before the decimals, as a parsed number has.
-  char text[48];
-  char* const digits = text + 24;
-  std::fill(text, digits, '0');
-  char* const end = std::to_chars(digits, std::end(text), magnitude).ptr;
-  const std::ptrdiff_t shown = std::max<std::ptrdiff_t>(end - digits, decimals_ + 1);
-  AppendNumber(units < 0 && magnitude != 0, {end - shown, end}, printed);
+  char text[24];
+  char* const end = std::end(text);
+  char* digit = end;
+  for (std::uint64_t rest = magnitude; rest > 0 || end - digit <= decimals_; rest /= 10) {
+    *--digit = static_cast<char>('0' + rest % 10);
+  }
+  AppendNumber(units < 0 && magnitude != 0, {digit, end}, printed);
   return true;
 }
 
@@ -174,9 +180,13 @@ void Picture::AppendNumber(bool negative, std::string_view digits, std::string& 
   char* at = printed.data() + start;
   if (negative) *at++ = parentheses_ ? '(' : '-';
   at = std::fill_n(at, zeros, '0');
-  for (std::size_t digit = 0; digit < whole.size(); ++digit) {
-    if (grouped && digit > 0 && (whole.size() - digit) % 3 == 0) *at++ = ',';
-    *at++ = whole[digit];
+  std::size_t digits_before_comma = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
+  for (const char digit : whole) {
+    if (digits_before_comma-- == 0) {
+      if (grouped) *at++ = ',';
+      digits_before_comma = 2;
+    }
+    *at++ = digit;
   }
   if (point) *at++ = '.';
   at = std::copy(fraction.begin(), fraction.end(), at);
