@@ -113,15 +113,17 @@ bool Statement::Step() {
 }
 
 void Statement::Read(const Fields& into) const {
-  const int count = std::min(sqlite3_column_count(handle_.get()), static_cast<int>(into.size()));
-  for (int column = 0; column < count; ++column) ReadColumn(column, into[column]);
+  sqlite3_stmt* const statement = handle_.get();
+  const int count = std::min(sqlite3_column_count(statement), static_cast<int>(into.size()));
+  for (int column = 0; column < count; ++column) {
+    if (!Store(sqlite3_column_value(statement, column), into[column])) RefuseColumn(column);
+  }
 }
 
-void Statement::ReadColumn(int column, Field field) const {
-  sqlite3_value* value = sqlite3_column_value(handle_.get(), column);
-  if (Store(value, field)) return;
+void Statement::RefuseColumn(int column) const {
   throw DatabaseError(std::string("Valor no válido en la columna ") +
-                          sqlite3_column_name(handle_.get(), column) + ": " + std::string(TextOf(value)),
+                          sqlite3_column_name(handle_.get(), column) + ": " +
+                          std::string(TextOf(sqlite3_column_value(handle_.get(), column))),
                       std::to_string(SQLITE_MISMATCH));
 }
 

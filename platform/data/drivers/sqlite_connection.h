@@ -27,7 +27,7 @@ class Statement {
   void Reset();
 
  private:
-  void ReadColumn(int column, Field field) const;
+  [[noreturn]] void RefuseColumn(int column) const;
 
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
 };
