@@ -25,6 +25,9 @@ struct Key {
   /// Columns that the index holds after its parts where the engine allows it, so that a statement which reads
   /// nothing else never visits the rows themselves, wherever they lie in the file.
   std::vector<std::string> carried;
+  /// Those of them that a sum by the key reads. No line holds them long, so that an engine which refuses a long
+  /// index entry holds them too.
+  std::vector<std::string> summed;
 };
 
 struct Table {

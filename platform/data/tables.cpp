@@ -53,6 +53,7 @@ void AddKey(Table& table, const char* name, const char* parts, bool unique) {
 #define KEY(name, parts) AddKey(table, #name, parts, true);
 #define INDEX(name, parts) AddKey(table, #name, parts, false);
 #define CARRYING(columns) table.keys.back().carried = Split(columns, ',');
+#define SUMMING(columns) table.keys.back().summed = Split(columns, ',');
 #define ORDER_OF_POSTING table.own_order = {"ROWID"};
 #define END_TABLE \
   return table;   \

@@ -18,6 +18,7 @@ namespace talverin {
 #define KEY(name, parts)
 #define INDEX(name, parts)
 #define CARRYING(columns)
+#define SUMMING(columns)
 #define ORDER_OF_POSTING
 #define END_TABLE \
   }               \

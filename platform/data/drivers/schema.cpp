@@ -26,7 +26,8 @@ bool CarriesRowId(const Table& table) {
 const char* RowIdDefinition(const Table& table, const ColumnTypes& types) {
   if (table.own_order.back() != "ROWID") return nullptr;
   if (types.row_id) return types.row_id;
-  return types.indexes_carry && CarriesRowId(table) ? types.own_row_id : nullptr;
+  const bool carries_row_id = types.carrying == ColumnTypes::Carrying::AllAfterKey && CarriesRowId(table);
+  return carries_row_id ? types.own_row_id : nullptr;
 }
 
 std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
@@ -39,9 +40,12 @@ std::string CreateTableStatement(const Table& table, const ColumnTypes& types) {
 
 std::string CreateIndexStatement(const Table& table, const Key& key, const ColumnTypes& types) {
   std::vector<std::string> parts = key.parts;
-  if (types.indexes_carry) parts.insert(parts.end(), key.carried.begin(), key.carried.end());
-  return std::string(key.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + key.name + " ON " + table.name +
-         " (" + Join(parts, ",") + ")";
+  const bool all_after_key = types.carrying == ColumnTypes::Carrying::AllAfterKey;
+  if (all_after_key) parts.insert(parts.end(), key.carried.begin(), key.carried.end());
+  std::string statement = std::string(key.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + key.name +
+                          " ON " + table.name + " (" + Join(parts, ",") + ")";
+  if (!all_after_key && !key.summed.empty()) statement += " INCLUDE (" + Join(key.summed, ",") + ")";
+  return statement;
 }
 
 }  // namespace

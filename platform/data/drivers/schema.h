@@ -11,7 +11,9 @@ struct ColumnTypes {
   const char *text, *number, *integer, *date;
   const char* row_id;      ///< The definition of ROWID, or null where the engine has one of its own.
   const char* own_row_id;  ///< Where it has, how a table names that one as its column ROWID.
-  bool indexes_carry;      ///< Whether an index holds the columns that its key carries.
+  /// Whether an index holds all the columns that its key carries, after the key; or, as an engine that refuses
+  /// a long index entry, only those that sums read, apart from the key.
+  enum class Carrying { AllAfterKey, SummedApart } carrying;
 };
 
 void CreateTables(Transaction& books, const ColumnTypes& types);

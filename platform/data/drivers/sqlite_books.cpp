@@ -33,7 +33,7 @@ constexpr ColumnTypes kColumnTypes{.text = "TEXT NOT NULL DEFAULT ''",
                                    .date = "TEXT NOT NULL DEFAULT ''",
                                    .row_id = nullptr,
                                    .own_row_id = "INTEGER PRIMARY KEY",
-                                   .indexes_carry = true};
+                                   .carrying = ColumnTypes::Carrying::AllAfterKey};
 
 std::string SystemAccount() {
   const passwd* account = getpwuid(geteuid());
