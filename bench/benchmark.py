@@ -12,8 +12,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 TALVERIN = ROOT / "build/talverin"
 LARGE, SMALL = 1_000_000, 100_000
-SERVER = "postgresql:///libros"
+SERVER, SHUFFLED_SERVER = "postgresql:///libros", "postgresql:///libros_mezclados"
 SHUFFLE = ROOT / "tests/support/shuffle_movements.sql"
+SHUFFLE_ON_SERVER = ROOT / "tests/support/shuffle_movements_postgresql.sql"
 MADE_BEFORE = ROOT / "tests/support/indexes_made_before.sql"
 
 WHOLE_YEAR = [
@@ -90,7 +91,13 @@ def print_targets(ledger, books, shuffled_books):
         print_target(f"General ledger of a year, to text{shape}", to_text[shape], floor, 2)
     painter = measure([ROOT / "build/painter_floor", "informe.txt", "floor.pdf"], 1)
     print_target("The same to PDF", measure(report(ledger, books, "informe.pdf"), 1), painter, 1.5)
-    print_target("The same to text, on PostgreSQL", measure(report(ledger, SERVER)), to_text[""], 3)
+    pages = []
+    for shape, its_books in (("", SERVER), (", shuffled", SHUFFLED_SERVER)):
+        on_server = measure(report(ledger, its_books, "servidor.txt"))
+        print_target(f"The same to text, on PostgreSQL{shape}", on_server, to_text[shape], 3)
+        pages.append(Path("servidor.txt").read_bytes())
+    if pages[0] != pages[1]:
+        sys.exit("The general ledger's pages differ between the shapes of the books on PostgreSQL")
 
 
 def print_growth(recipes, small_books, shapes):
@@ -131,13 +138,22 @@ def changed_copy(books, script, copy):
     return copy
 
 
+def shuffled_copy_on_server(books, copy):
+    """A copy of the books on the server with the movement lines shuffled."""
+    database = copy.removeprefix("postgresql:///")
+    subprocess.run(["psql", "-q", "-c", f"CREATE DATABASE {database} TEMPLATE {books.removeprefix('postgresql:///')}"],
+                   check=True)
+    subprocess.run(["psql", "-q", "-d", database, "-f", SHUFFLE_ON_SERVER], check=True, stdout=subprocess.DEVNULL)
+    return copy
+
+
 def main():
     recipes = report_recipes()
     small_books, large_books = make_books("small.db", SMALL), make_books("large.db", LARGE)
     # The periods' vouchers mixed in the file, and books whose indexes carry no column, as those made before.
     shuffled_books = changed_copy(large_books, SHUFFLE, "shuffled.db")
     books_made_before = changed_copy(large_books, MADE_BEFORE, "made_before.db")
-    make_books(SERVER, LARGE)
+    shuffled_copy_on_server(make_books(SERVER, LARGE), SHUFFLED_SERVER)
     os.sync()
     print_targets(recipes[GENERAL_LEDGER], large_books, shuffled_books)
     print()
