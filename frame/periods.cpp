@@ -15,9 +15,13 @@ void SetMonthName(std::string_view month, std::string& name) {
 
 void SetMonthName() { SetMonthName(glo.MES, glo.DESCRIMES); }
 
-Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last) {
+Sql PeriodText(std::string_view table) {
   const std::string prefix = std::string(table) + ".";
-  const Sql period("? ? ?", ColumnName(prefix + "ANO"), glo.DRIVERPEGAR, ColumnName(prefix + "MES"));
+  return Sql("? ? ?", ColumnName(prefix + "ANO"), glo.DRIVERPEGAR, ColumnName(prefix + "MES"));
+}
+
+Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last) {
+  const Sql period = PeriodText(table);
   return Sql("? >= ? AND ? <= ?", period, first, period, last);
 }
 

@@ -30,7 +30,7 @@ void AuxiliaryLedger::Init() {
 }
 
 Sql AuxiliaryLedger::BalanceOrder() const {
-  Sql order(description_.leading_order);
+  Sql order = description_.leading_order();
   if (glo.CLASIFICADO) AppendClassificationOrder(order);
   order.AddToList(Sql("SAC.CUENTA"));
   if (std::ranges::none_of(ChosenDimensions(), &Dimension::IsThirdParty)) order.AddToList(Sql("SAC.IDTERCERO"));

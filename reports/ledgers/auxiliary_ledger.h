@@ -23,7 +23,7 @@ struct LedgerDescription {
   Sql (*periods)();
   Sql (*group_periods)() = nullptr;
   /// The order of the rows begins with this, before the classification's and the account's.
-  FixedText<0> leading_order = "";
+  Sql (*leading_order)() = [] { return Sql(); };
 
   // The lines.
   /// Whether LOC:CAMPO, the key of an account line, holds the row's period as well as its account.

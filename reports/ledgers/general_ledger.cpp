@@ -1,3 +1,4 @@
+#include "frame/periods.h"
 #include "reports/ledgers/auxiliary_ledger.h"
 #include "reports/ledgers/balance_rows.h"
 #include "reports/ledgers/ledger_layout.h"
@@ -15,8 +16,11 @@ constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);
 
-constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange,
-                                     .leading_order = "SAC.COMPANIA,SAC.ANO,SAC.MES"};
+// Month by month; ordered first by the period as its range compares it, the rows come from the period index
+// with no sort.
+Sql PeriodOrder() { return Sql("SAC.COMPANIA,?,SAC.ANO,SAC.MES", PeriodText("SAC")); }
+
+constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange, .leading_order = PeriodOrder};
 
 /// "Auxiliar General": a range of periods, month by month.
 class GeneralLedger : public AuxiliaryLedger {

@@ -1,5 +1,5 @@
--- Gives the movements the shape that books made before their indexes carried any column have: the lines numbered
--- by SQLite alone, and narrow indexes. Every report must print the same pages from them.
+-- Gives the movements and balances the shape that books made before their indexes carried any column have: the rows
+-- numbered by SQLite alone, and narrow indexes. Every report must print the same pages from them.
 CREATE TABLE lines_made_before AS SELECT * FROM MCH ORDER BY ROWID;
 ALTER TABLE lines_made_before DROP COLUMN ROWID;
 DROP TABLE MCH;
@@ -9,3 +9,11 @@ CREATE INDEX MCHCUENTA ON MCH (COMPANIA,CUENTA,ANO,MES,IDTERCERO,CCOSTO,UBICACIO
 CREATE INDEX MCHDOCUMENTO ON MCH (COMPANIA,ANO,MES,COMPROBANTE,DOCUMENTO);
 CREATE INDEX MCHCABECERA ON MCH (COMPANIA,MCPCNS,ANO,MES);
 CREATE INDEX MCHPERIODO ON MCH (COMPANIA,(ANO || MES));
+CREATE TABLE balances_made_before AS SELECT * FROM SAC ORDER BY ROWID;
+ALTER TABLE balances_made_before DROP COLUMN ROWID;
+DROP TABLE SAC;
+ALTER TABLE balances_made_before RENAME TO SAC;
+CREATE INDEX SACLLAVE ON SAC (COMPANIA,ANO,MES,CUENTA);
+CREATE INDEX SACLLAVE1 ON SAC (COMPANIA,CUENTA,ANO,MES,IDTERCERO);
+CREATE INDEX SACPERIODO ON SAC (COMPANIA,(ANO || MES));
+CREATE INDEX SACTERCERO ON SAC (COMPANIA,IDTERCERO,CUENTA,ANO,MES);
