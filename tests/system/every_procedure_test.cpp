@@ -108,21 +108,42 @@ TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
   });
 }
 
+// Through the engine's own shell, which answers what the statements wrote to standard error.
+std::string RunScript(const EngineBooks& books, const std::string& script) {
+  const bool on_server = books.address.starts_with("postgresql:");
+  return Shell((on_server ? "psql -q " : "sqlite3 ") + books.address + " < " + script, books.home).errors;
+}
+
+std::string FirstVouchersPosted(const EngineBooks& books) {
+  const bool on_server = books.address.starts_with("postgresql:");
+  return Shell((on_server ? "psql -At " : "sqlite3 ") + books.address + (on_server ? " -c " : " ") +
+                   "'SELECT MCPCNS FROM MCH ORDER BY ROWID LIMIT 20'",
+               books.home)
+      .out;
+}
+
 TEST(EveryProcedure, PrintsTheSamePagesWhereverTheLinesLieInTheFileAndWhateverTheIndexesCarry) {
   const EngineBooks in_order(Engine::SQLite), mixed(Engine::SQLite), made_before(Engine::SQLite);
-  ASSERT_EQ(Shell("sqlite3 " + mixed.address + " < " SHUFFLE_FILE, mixed.home).errors, "");
-  ASSERT_EQ(Shell("sqlite3 " + made_before.address + " < " MADE_BEFORE_FILE, made_before.home).errors, "");
-  const auto first_lines = [](const EngineBooks& books) {
-    return Shell("sqlite3 " + books.address + " 'SELECT MCPCNS FROM MCH ORDER BY ROWID LIMIT 20'", books.home)
-        .out;
-  };
-  ASSERT_NE(first_lines(in_order), first_lines(mixed));
+  ASSERT_EQ(RunScript(mixed, SHUFFLE_FILE), "");
+  ASSERT_EQ(RunScript(made_before, MADE_BEFORE_FILE), "");
+  ASSERT_NE(FirstVouchersPosted(in_order), FirstVouchersPosted(mixed));
 
   ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
     if (!Prints(procedure)) return;
     const std::vector<Lines> pages = in_order.Pages(command);
     ASSERT_EQ(pages, mixed.Pages(command));
     ASSERT_EQ(pages, made_before.Pages(command));
+  });
+}
+
+TEST(EveryProcedure, PrintsTheSamePagesOnTheServerWhereverTheLinesLie) {
+  const EngineBooks in_order(Engine::PostgreSQL), mixed(Engine::PostgreSQL);
+  ASSERT_EQ(RunScript(mixed, SERVER_SHUFFLE_FILE), "");
+  ASSERT_NE(FirstVouchersPosted(in_order), FirstVouchersPosted(mixed));
+
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    if (!Prints(procedure)) return;
+    ASSERT_EQ(in_order.Pages(command), mixed.Pages(command));
   });
 }
 
