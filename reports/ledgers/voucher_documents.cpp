@@ -12,6 +12,8 @@ namespace {
 // it. The count is of every company's headers, which the database gives at once.
 constexpr int kHeadersReadForEachRow = 4;
 
+constexpr auto kNumber = &std::pair<std::string, std::string>::first;
+
 }  // namespace
 
 int VoucherDocuments::HeadersWorthReading(int balance_rows) {
@@ -23,17 +25,19 @@ int VoucherDocuments::HeadersWorthReading(int balance_rows) {
 VoucherDocuments::VoucherDocuments(int headers) {
   documents_.reserve(headers);
   std::string voucher, document;
-  for (Rows headers = Select(Sql("SELECT MCP.MCPCNS,MCP.DOCUMENTO FROM MCP WHERE MCP.COMPANIA = ?", glo.CIAUSR),
-                             {voucher, document}, kStopWithError);
+  for (Rows headers =
+           Select(Sql("SELECT MCP.MCPCNS,MCP.DOCUMENTO FROM MCP WHERE MCP.COMPANIA = ? ORDER BY MCP.MCPCNS",
+                      glo.CIAUSR),
+                  {voucher, document}, kStopWithError);
        headers.Next();)
     documents_.emplace_back(voucher, document);
-  std::ranges::sort(documents_);
+  // They come by number, but in the order of the engine's collation, which need not be that of their bytes.
+  if (!std::ranges::is_sorted(documents_, {}, kNumber)) std::ranges::sort(documents_, {}, kNumber);
 }
 
 const std::string& VoucherDocuments::Of(const std::string& voucher) const {
   static const std::string kNone;
-  const auto found =
-      std::ranges::lower_bound(documents_, voucher, {}, &std::pair<std::string, std::string>::first);
+  const auto found = std::ranges::lower_bound(documents_, voucher, {}, kNumber);
   return found == documents_.end() || found->first != voucher ? kNone : found->second;
 }
 
