@@ -7,8 +7,8 @@
 namespace talverin::ledgers {
 
 /// The documents of the user's company's voucher headers, read in one pass. A ledger that lists about as many
-/// lines as there are headers gets each line's document from here instead of searching the headers line by
-/// line, which cost it more than its own movement statement.
+/// lines as there are headers gets each line's document from here instead of joining each line to its header,
+/// which was a quarter of what its movement statement cost.
 class VoucherDocuments {
  public:
   /// When the listing of that many balance rows will look up about as many headers as one pass reads, the
