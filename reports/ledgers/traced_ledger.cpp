@@ -70,12 +70,13 @@ class ShownReads : public LedgerReads {
     return LedgerReads::SumGroup(periods);
   }
 
-  // An account's first line is shown twice.
-  Balance SumAccountLine(bool sums_third_parties) override {
+  // An account's first line is shown twice. Its third parties are summed one by one below, so the line's sum is
+  // the one statement shown.
+  Balance SumAccountLine(bool /*sums_third_parties*/) override {
     const Sql statement = SumStatement(RowsOfAccountPeriod());
     if (std::exchange(account_summed_, sac.CUENTA) != sac.CUENTA) ShowInStopPrompt(statement);
     ShowInStopPrompt(statement);
-    return LedgerReads::SumAccountLine(sums_third_parties);
+    return LedgerReads::SumAccountLine(false);
   }
 
   Balance SumThirdParty() override {
