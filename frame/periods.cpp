@@ -5,6 +5,16 @@
 
 namespace talverin {
 
+namespace {
+
+// A period as the ranges of periods compare it.
+Sql PeriodText(std::string_view table) {
+  const std::string prefix = std::string(table) + ".";
+  return Sql("? ? ?", ColumnName(prefix + "ANO"), glo.DRIVERPEGAR, ColumnName(prefix + "MES"));
+}
+
+}  // namespace
+
 void SetMonthName(std::string_view month, std::string& name) {
   static constexpr const char* kNames[] = {"Enero",      "Febrero", "Marzo",     "Abril",
                                            "Mayo",       "Junio",   "Julio",     "Agosto",
@@ -15,9 +25,10 @@ void SetMonthName(std::string_view month, std::string& name) {
 
 void SetMonthName() { SetMonthName(glo.MES, glo.DESCRIMES); }
 
-Sql PeriodText(std::string_view table) {
+Sql CompanyAndPeriodOrder(std::string_view table) {
   const std::string prefix = std::string(table) + ".";
-  return Sql("? ? ?", ColumnName(prefix + "ANO"), glo.DRIVERPEGAR, ColumnName(prefix + "MES"));
+  return Sql("?,?,?,?", ColumnName(prefix + "COMPANIA"), PeriodText(table), ColumnName(prefix + "ANO"),
+             ColumnName(prefix + "MES"));
 }
 
 Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last) {

@@ -13,8 +13,9 @@ void SetMonthName(std::string_view month, std::string& name);
 /// GLO:DESCRIMES for GLO:MES.
 void SetMonthName();
 
-/// "SAC.ANO || SAC.MES", for the table named: a period as the ranges of periods compare it.
-Sql PeriodText(std::string_view table);
+/// "SAC.COMPANIA,SAC.ANO || SAC.MES,SAC.ANO,SAC.MES": by company and period, first as the ranges compare the
+/// periods, which the period indexes give with no sort.
+Sql CompanyAndPeriodOrder(std::string_view table);
 
 /// "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", for the table named.
 Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last);

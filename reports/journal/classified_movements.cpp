@@ -31,9 +31,8 @@ MovementsQuery BuildMovementsQuery() {
   Sql columns(
       "MCH.CUENTA,MCH.DETALLE,MCH.FECHACTABLE,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1,"
       "MCH.TIPO,MCH.VALOR");
-  // First by the period as its range compares it, which the period index gives: the database then sorts the
-  // lines of one account at a time, not those of the whole range.
-  Sql order("MCH.COMPANIA,?,MCH.ANO,MCH.MES", PeriodText("MCH"));
+  // The database then sorts the lines of one account at a time, not those of the whole range.
+  Sql order = CompanyAndPeriodOrder("MCH");
   for (const QCL& row : glo.CLASIFICADO ? glo.QCL.Chosen() : std::span<const QCL>()) {
     // Here the bounds keep their letter case.
     const Sql column = ColumnOf(row);

@@ -16,11 +16,8 @@ constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);
 
-// Month by month; ordered first by the period as its range compares it, the rows come from the period index
-// with no sort.
-Sql PeriodOrder() { return Sql("SAC.COMPANIA,?,SAC.ANO,SAC.MES", PeriodText("SAC")); }
-
-constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange, .leading_order = PeriodOrder};
+constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange,
+                                     .leading_order = [] { return CompanyAndPeriodOrder("SAC"); }};
 
 /// "Auxiliar General": a range of periods, month by month.
 class GeneralLedger : public AuxiliaryLedger {
