@@ -30,10 +30,10 @@ Rows::Rows(const Sql& select, Fields into, Refusal refusal)
   }
 }
 
-bool Rows::Next() {
+bool Rows::Next(const Fields& into) {
   CheckInterrupt();
   try {
-    if (cursor_ && cursor_->Next(into_)) return true;
+    if (cursor_ && cursor_->Next(into)) return true;
   } catch (const DatabaseError& error) {
     Refuse(error);
   }

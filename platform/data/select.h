@@ -27,7 +27,10 @@ class Rows {
  public:
   Rows(const Sql& select, Fields into, Refusal refusal);
 
-  bool Next();
+  bool Next() { return Next(into_); }
+
+  /// Leaves the next row in other variables than those given at the start.
+  bool Next(const Fields& into);
 
  private:
   void Refuse(const DatabaseError& error);

@@ -1,10 +1,17 @@
 #include "reports/ledgers/account_movements.h"
 
+#include <algorithm>
+#include <span>
+#include <tuple>
+#include <utility>
+
 #include "reports/ledgers/balance_rows.h"
 
 namespace talverin::ledgers {
 namespace {
 
+// The lines come by balance row alone, which the balances' index gives, so that the server sends them as it
+// finds them instead of sorting the whole account line first; each row's few lines are put in order here.
 Sql BuildMovementQuery(const std::string& row_left_out, bool has_documents) {
   // CROSS JOIN keeps SQLite from starting with the movements, which would search the balances for every line.
   Sql select(
@@ -20,29 +27,64 @@ Sql BuildMovementQuery(const std::string& row_left_out, bool has_documents) {
     select.Append(" AND MCH.? = SAC.?", column, column);
   }
   if (!row_left_out.empty()) select.Append(" AND SAC.ROWID <> ?", row_left_out);
-  return select.Append(" ORDER BY SAC.IDTERCERO,SAC.ROWID,MCH.REFERENCIA1,MCH.ROWID");
+  return select.Append(" ORDER BY SAC.IDTERCERO,SAC.ROWID");
+}
+
+// By reference, byte by byte as both engines compare texts, and then in the order of posting: a ROWID's digits
+// compare as a number when there are as many of them.
+template <class Line>
+bool IsListedBefore(const Line& one, const Line& other) {
+  const std::size_t one_digits = one.posting.size(), other_digits = other.posting.size();
+  return std::tie(one.REFERENCIA1, one_digits, one.posting) <
+         std::tie(other.REFERENCIA1, other_digits, other.posting);
 }
 
 }  // namespace
 
+AccountMovements::Line::Line(std::string& row)
+    : columns{row,         posting,  COMPROBANTE, FECHACTABLE, DOCUMENTO, voucher,
+              REFERENCIA1, N_CHEQUE, DETALLE,     VALOR,       TIPO} {}
+
 AccountMovements::AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents)
-    : documents_(documents),
-      lines_(Select(BuildMovementQuery(row_left_out, documents),
-                    {row_of_line_, line_, mch.COMPROBANTE, mch.FECHACTABLE, mch.DOCUMENTO,
-                     documents ? Field(voucher_) : Field(mcp.DOCUMENTO), mch.REFERENCIA1, mch.N_CHEQUE,
-                     mch.DETALLE, mch.VALOR, mch.TIPO},
-                    kStopWithError)) {}
+    : documents_(documents), lines_(Select(BuildMovementQuery(row_left_out, documents), {}, kStopWithError)) {}
 
 bool AccountMovements::Next(const std::string& row) {
-  if (!has_line_) has_line_ = lines_.Next();
-  if (!has_line_ || row_of_line_ != row) return false;
-  has_line_ = false;
-  if (documents_) mcp.DOCUMENTO = documents_->Of(voucher_);
-  if (row_in_hand_ != row) {
-    row_in_hand_ = row;
-    repeated_ = !first_lines_.insert(line_).second;
-  }
+  if (row_in_hand_ != row) TakeLinesOf(row);
+  if (lines_given_ == lines_taken_) return false;
+  Give(*lines_of_row_[lines_given_++]);
   return true;
+}
+
+void AccountMovements::TakeLinesOf(const std::string& row) {
+  row_in_hand_ = row;
+  if (has_line_) std::swap(lines_of_row_.front(), lines_of_row_[lines_taken_]);
+  lines_taken_ = lines_given_ = 0;
+  if (!has_line_) has_line_ = ReadLine();
+  for (; has_line_ && row_of_line_ == row; has_line_ = ReadLine()) ++lines_taken_;
+  const auto lines = std::span(lines_of_row_).first(lines_taken_);
+  const auto is_listed_before = [](const std::unique_ptr<Line>& one, const std::unique_ptr<Line>& other) {
+    return IsListedBefore(*one, *other);
+  };
+  if (!std::ranges::is_sorted(lines, is_listed_before)) std::ranges::sort(lines, is_listed_before);
+  if (!lines.empty()) repeated_ = !first_lines_.insert(lines.front()->posting).second;
+}
+
+// Into the place after the row's lines.
+bool AccountMovements::ReadLine() {
+  if (lines_taken_ == lines_of_row_.size()) lines_of_row_.push_back(std::make_unique<Line>(row_of_line_));
+  return lines_.Next(lines_of_row_[lines_taken_]->columns);
+}
+
+void AccountMovements::Give(const Line& line) {
+  mch.COMPROBANTE = line.COMPROBANTE;
+  mch.DOCUMENTO = line.DOCUMENTO;
+  mch.REFERENCIA1 = line.REFERENCIA1;
+  mch.N_CHEQUE = line.N_CHEQUE;
+  mch.DETALLE = line.DETALLE;
+  mch.TIPO = line.TIPO;
+  mch.FECHACTABLE = line.FECHACTABLE;
+  mch.VALOR = line.VALOR;
+  mcp.DOCUMENTO = documents_ ? documents_->Of(line.voucher) : line.voucher;
 }
 
 }  // namespace talverin::ledgers

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/data/select.h"
 #include "reports/ledgers/voucher_documents.h"
@@ -25,13 +28,34 @@ class AccountMovements {
   bool IsRepeated() const { return repeated_; }
 
  private:
+  /// What the ledgers print of a line, read straight into it, and where it stands among its row's.
+  struct Line {
+    explicit Line(std::string& row);
+
+    std::string posting;  ///< Its ROWID.
+    std::string
+        voucher;  ///< Its header's number, or the header's document when there are no documents at hand.
+    std::string COMPROBANTE, DOCUMENTO, REFERENCIA1, N_CHEQUE, DETALLE, TIPO;
+    Date FECHACTABLE;
+    Amount VALOR;
+    Fields columns;
+  };
+
+  void TakeLinesOf(const std::string& row);
+  bool ReadLine();
+  void Give(const Line& line);
+
   const VoucherDocuments* documents_;
-  std::string row_of_line_, line_, voucher_;
+  std::string row_of_line_;
+  bool has_line_ = false;  ///< Read already, after the row's lines.
+  Rows lines_;
+
+  // Of the row in hand: its lines, and after them the one read ahead. They keep their room from row to row.
   std::string row_in_hand_;
+  std::vector<std::unique_ptr<Line>> lines_of_row_;
+  std::size_t lines_taken_ = 0, lines_given_ = 0;
   std::set<std::string> first_lines_;  ///< Rows share all their lines or none, so the first one tells.
   bool repeated_ = false;
-  bool has_line_ = false;
-  Rows lines_;
 };
 
 }  // namespace talverin::ledgers

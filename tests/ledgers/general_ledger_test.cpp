@@ -44,6 +44,23 @@ TEST_F(GeneralLedger, EachLineShowsItsHeadersDocumentWhetherTheHeadersAreReadFir
   EXPECT_EQ(Body(kGeneral + kCustomers + kDetailed, "Cheque"), read_first);
 }
 
+// Without the index that gives them in order, the engine finds a row's lines in the order of posting; the
+// ledger still lists them by reference and then by posting, counting 1000 after 999.
+TEST_F(GeneralLedger, ARowsLinesGoByReferenceAndThenByPostingWhateverOrderTheyAreFoundIn) {
+  books.Execute(R"(
+    DROP INDEX MCHCUENTA;
+    INSERT INTO MCH (ROWID, COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, COMPROBANTE, FECHACTABLE, REFERENCIA1,
+                     DETALLE, TIPO, VALOR) VALUES
+      (999, '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', 'R', 'Primera R', 'DB', 1),
+      (1000, '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', 'R', 'Segunda R', 'DB', 1),
+      (1001, '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', 'A', 'Primera A', 'DB', 1);)");
+  Lines sales = Body(kGeneral + kCustomers + kDetailed, "Cheque");
+  std::erase_if(sales, [](const std::string& line) { return !line.starts_with("FV|"); });
+  EXPECT_THAT(sales, ElementsAre(HasSubstr("Enero"), "FV|03.02.2024|A|Primera A|1.00|0.00", HasSubstr("Venta"),
+                                 "FV|03.02.2024|R|Primera R|1.00|0.00", "FV|03.02.2024|R|Segunda R|1.00|0.00",
+                                 HasSubstr("Obra")));
+}
+
 TEST_F(GeneralLedger, AGroupIsHeadedByItsTotalOverTheWholeRange) {
   EXPECT_THAT(
       Ledger(" --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2 --classify Ccosto=A..B"),
