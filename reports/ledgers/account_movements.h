@@ -33,8 +33,7 @@ class AccountMovements {
     explicit Line(std::string& row);
 
     std::string posting;  ///< Its ROWID.
-    std::string
-        voucher;  ///< Its header's number, or the header's document when there are no documents at hand.
+    std::string voucher;  ///< Its header's number, or without the documents at hand the header's document.
     std::string COMPROBANTE, DOCUMENTO, REFERENCIA1, N_CHEQUE, DETALLE, TIPO;
     Date FECHACTABLE;
     Amount VALOR;
