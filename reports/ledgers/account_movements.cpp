@@ -30,20 +30,18 @@ Sql BuildMovementQuery(const std::string& row_left_out, bool has_documents) {
   return select.Append(" ORDER BY SAC.IDTERCERO,SAC.ROWID");
 }
 
-// By reference, byte by byte as both engines compare texts, and then in the order of posting: a ROWID's digits
-// compare as a number when there are as many of them.
-template <class Line>
-bool IsListedBefore(const Line& one, const Line& other) {
-  const std::size_t one_digits = one.posting.size(), other_digits = other.posting.size();
-  return std::tie(one.REFERENCIA1, one_digits, one.posting) <
-         std::tie(other.REFERENCIA1, other_digits, other.posting);
-}
-
 }  // namespace
 
 AccountMovements::Line::Line(std::string& row)
     : columns{row,         posting,  COMPROBANTE, FECHACTABLE, DOCUMENTO, voucher,
               REFERENCIA1, N_CHEQUE, DETALLE,     VALOR,       TIPO} {}
+
+// Texts compare byte by byte, as both engines compare them, and a ROWID's digits compare as a number when there
+// are as many of them.
+bool AccountMovements::Line::IsListedBefore(const Line& other) const {
+  const std::size_t digits = posting.size(), other_digits = other.posting.size();
+  return std::tie(REFERENCIA1, digits, posting) < std::tie(other.REFERENCIA1, other_digits, other.posting);
+}
 
 AccountMovements::AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents)
     : documents_(documents), lines_(Select(BuildMovementQuery(row_left_out, documents), {}, kStopWithError)) {}
@@ -62,9 +60,7 @@ void AccountMovements::TakeLinesOf(const std::string& row) {
   if (!has_line_) has_line_ = ReadLine();
   for (; has_line_ && row_of_line_ == row; has_line_ = ReadLine()) ++lines_taken_;
   const auto lines = std::span(lines_of_row_).first(lines_taken_);
-  const auto is_listed_before = [](const std::unique_ptr<Line>& one, const std::unique_ptr<Line>& other) {
-    return IsListedBefore(*one, *other);
-  };
+  const auto is_listed_before = [](const auto& one, const auto& other) { return one->IsListedBefore(*other); };
   if (!std::ranges::is_sorted(lines, is_listed_before)) std::ranges::sort(lines, is_listed_before);
   if (!lines.empty()) repeated_ = !first_lines_.insert(lines.front()->posting).second;
 }

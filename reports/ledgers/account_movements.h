@@ -32,6 +32,9 @@ class AccountMovements {
   struct Line {
     explicit Line(std::string& row);
 
+    /// By reference, and then in the order of posting.
+    bool IsListedBefore(const Line& other) const;
+
     std::string posting;  ///< Its ROWID.
     std::string voucher;  ///< Its header's number, or without the documents at hand the header's document.
     std::string COMPROBANTE, DOCUMENTO, REFERENCIA1, N_CHEQUE, DETALLE, TIPO;
