@@ -10,9 +10,11 @@
 namespace talverin::ledgers {
 namespace {
 
-// The lines come by balance row alone, which the balances' index gives, so that the server sends them as it
-// finds them instead of sorting the whole account line first; each row's few lines are put in order here.
-Sql BuildMovementQuery(const std::string& row_left_out, bool has_documents) {
+// A row of more lines than this is read again by itself, in order, so that no row's lines fill the memory.
+constexpr std::size_t kMostLinesHeld = 4096;
+
+// The account line's rows that `rows` names, with their lines in the given order.
+Sql BuildMovementQuery(const Sql& rows, const char* order, bool has_documents) {
   // CROSS JOIN keeps SQLite from starting with the movements, which would search the balances for every line.
   Sql select(
       "SELECT SAC.ROWID,MCH.ROWID,MCH.COMPROBANTE,MCH.FECHACTABLE,MCH.DOCUMENTO,?,"
@@ -26,8 +28,18 @@ Sql BuildMovementQuery(const std::string& row_left_out, bool has_documents) {
     const Sql column = Sql::Trusted(dimension.column);
     select.Append(" AND MCH.? = SAC.?", column, column);
   }
-  if (!row_left_out.empty()) select.Append(" AND SAC.ROWID <> ?", row_left_out);
-  return select.Append(" ORDER BY SAC.IDTERCERO,SAC.ROWID");
+  return select.Append("? ORDER BY ?", rows, Sql::Trusted(order));
+}
+
+// The lines come by balance row alone, which the balances' index gives, so that the server sends them as it
+// finds them instead of sorting the whole account line first; each row's lines are put in order here.
+Sql BuildAccountLineQuery(const std::string& row_left_out, bool has_documents) {
+  const Sql rows = row_left_out.empty() ? Sql() : Sql(" AND SAC.ROWID <> ?", row_left_out);
+  return BuildMovementQuery(rows, "SAC.IDTERCERO,SAC.ROWID", has_documents);
+}
+
+Sql BuildRowQuery(const std::string& row, bool has_documents) {
+  return BuildMovementQuery(Sql(" AND SAC.ROWID = ?", row), "MCH.REFERENCIA1,MCH.ROWID", has_documents);
 }
 
 }  // namespace
@@ -44,10 +56,13 @@ bool AccountMovements::Line::IsListedBefore(const Line& other) const {
 }
 
 AccountMovements::AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents)
-    : documents_(documents), lines_(Select(BuildMovementQuery(row_left_out, documents), {}, kStopWithError)) {}
+    : documents_(documents),
+      lines_(Select(BuildAccountLineQuery(row_left_out, documents), {}, kStopWithError)),
+      line_alone_(row_of_line_alone_) {}
 
 bool AccountMovements::Next(const std::string& row) {
   if (row_in_hand_ != row) TakeLinesOf(row);
+  if (row_alone_) return NextOfRowAlone();
   if (lines_given_ == lines_taken_) return false;
   Give(*lines_of_row_[lines_given_++]);
   return true;
@@ -55,14 +70,34 @@ bool AccountMovements::Next(const std::string& row) {
 
 void AccountMovements::TakeLinesOf(const std::string& row) {
   row_in_hand_ = row;
+  row_alone_.reset();
   if (has_line_) std::swap(lines_of_row_.front(), lines_of_row_[lines_taken_]);
   lines_taken_ = lines_given_ = 0;
   if (!has_line_) has_line_ = ReadLine();
-  for (; has_line_ && row_of_line_ == row; has_line_ = ReadLine()) ++lines_taken_;
+  for (; has_line_ && row_of_line_ == row; has_line_ = ReadLine()) {
+    if (++lines_taken_ == kMostLinesHeld) return ReadRowAlone(row);
+  }
   const auto lines = std::span(lines_of_row_).first(lines_taken_);
   const auto is_listed_before = [](const auto& one, const auto& other) { return one->IsListedBefore(*other); };
   if (!std::ranges::is_sorted(lines, is_listed_before)) std::ranges::sort(lines, is_listed_before);
   if (!lines.empty()) repeated_ = !first_lines_.insert(lines.front()->posting).second;
+}
+
+// Past the rest of the row's lines in the account line's statement, which its own statement then gives in
+// order.
+void AccountMovements::ReadRowAlone(const std::string& row) {
+  lines_taken_ = 0;
+  do has_line_ = ReadLine();
+  while (has_line_ && row_of_line_ == row);
+  row_alone_.emplace(Select(BuildRowQuery(row, documents_), {}, kStopWithError));
+  first_alone_ = true;
+}
+
+bool AccountMovements::NextOfRowAlone() {
+  if (!row_alone_->Next(line_alone_.columns)) return false;
+  if (std::exchange(first_alone_, false)) repeated_ = !first_lines_.insert(line_alone_.posting).second;
+  Give(line_alone_);
+  return true;
 }
 
 // Into the place after the row's lines.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace talverin::ledgers {
 
 /// The movements behind all the balance rows of one account line, from one statement instead of one for each
-/// row and one for each voucher. A balance row goes by its ROWID.
+/// row and one for each voucher; only a row of thousands of lines has one of its own. A balance row goes by its
+/// ROWID.
 class AccountMovements {
  public:
   /// For the account, period and classification values in `sac`, but for the row that the ledger left out.
@@ -45,6 +47,8 @@ class AccountMovements {
 
   void TakeLinesOf(const std::string& row);
   bool ReadLine();
+  void ReadRowAlone(const std::string& row);
+  bool NextOfRowAlone();
   void Give(const Line& line);
 
   const VoucherDocuments* documents_;
@@ -58,6 +62,12 @@ class AccountMovements {
   std::size_t lines_taken_ = 0, lines_given_ = 0;
   std::set<std::string> first_lines_;  ///< Rows share all their lines or none, so the first one tells.
   bool repeated_ = false;
+
+  // A row of too many lines to hold comes from a statement of its own.
+  std::optional<Rows> row_alone_;
+  std::string row_of_line_alone_;  ///< Apart from the account line's, whose next row it must not hide.
+  Line line_alone_;
+  bool first_alone_ = false;
 };
 
 }  // namespace talverin::ledgers

@@ -61,6 +61,27 @@ TEST_F(GeneralLedger, ARowsLinesGoByReferenceAndThenByPostingWhateverOrderTheyAr
                                  HasSubstr("Obra")));
 }
 
+// A row of more lines than the ledger holds at once comes from a statement of its own, and the rows after it
+// still get theirs.
+TEST_F(GeneralLedger, ARowOfManyLinesGoesByReferenceToo) {
+  books.Execute(R"(
+    DROP INDEX MCHCUENTA;
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+    INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, COMPROBANTE, FECHACTABLE, REFERENCIA1, DETALLE,
+                     TIPO, VALOR)
+      SELECT '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', printf('R%04d', 5000 - i), 'Masiva', 'DB', 1
+      FROM n;)");
+  Lines sales = Body(kGeneral + kCustomers + kDetailed, "Cheque");
+  std::erase_if(sales, [](const std::string& line) { return !line.starts_with("FV|"); });
+  ASSERT_EQ(sales.size(), 5003U);
+  EXPECT_THAT((Lines{sales[0], sales[1], sales.back()}),
+              ElementsAre(HasSubstr("Enero"), HasSubstr("Venta"), HasSubstr("Obra")));
+  const Lines many(sales.begin() + 2, sales.end() - 1);
+  EXPECT_EQ(many.front(), "FV|03.02.2024|R0000|Masiva|1.00|0.00");
+  EXPECT_EQ(many.back(), "FV|03.02.2024|R4999|Masiva|1.00|0.00");
+  EXPECT_TRUE(std::ranges::adjacent_find(many, std::greater_equal<>()) == many.end());
+}
+
 TEST_F(GeneralLedger, AGroupIsHeadedByItsTotalOverTheWholeRange) {
   EXPECT_THAT(
       Ledger(" --set GLO:TODAS_CUE=1 --set GLO:CUENTA=1 --set GLO:CUENTA1=2 --classify Ccosto=A..B"),
