@@ -11,7 +11,7 @@ namespace talverin::ledgers {
 namespace {
 
 // A row of more lines than this is read again by itself, in order, so that no row's lines fill the memory.
-constexpr std::size_t kMostLinesHeld = 4096;
+constexpr std::size_t kMostLinesHeld = 16384;
 
 // The account line's rows that `rows` names, with their lines in the given order.
 Sql BuildMovementQuery(const Sql& rows, const char* order, bool has_documents) {

@@ -66,19 +66,19 @@ TEST_F(GeneralLedger, ARowsLinesGoByReferenceAndThenByPostingWhateverOrderTheyAr
 TEST_F(GeneralLedger, ARowOfManyLinesGoesByReferenceToo) {
   books.Execute(R"(
     DROP INDEX MCHCUENTA;
-    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 17000)
     INSERT INTO MCH (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, COMPROBANTE, FECHACTABLE, REFERENCIA1, DETALLE,
                      TIPO, VALOR)
-      SELECT '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', printf('R%04d', 5000 - i), 'Masiva', 'DB', 1
+      SELECT '01', '2024', '02', '1305', 'T1', 'A', 'FV', '20240203', printf('R%05d', 17000 - i), 'Masiva', 'DB', 1
       FROM n;)");
   Lines sales = Body(kGeneral + kCustomers + kDetailed, "Cheque");
   std::erase_if(sales, [](const std::string& line) { return !line.starts_with("FV|"); });
-  ASSERT_EQ(sales.size(), 5003U);
+  ASSERT_EQ(sales.size(), 17003U);
   EXPECT_THAT((Lines{sales[0], sales[1], sales.back()}),
               ElementsAre(HasSubstr("Enero"), HasSubstr("Venta"), HasSubstr("Obra")));
   const Lines many(sales.begin() + 2, sales.end() - 1);
-  EXPECT_EQ(many.front(), "FV|03.02.2024|R0000|Masiva|1.00|0.00");
-  EXPECT_EQ(many.back(), "FV|03.02.2024|R4999|Masiva|1.00|0.00");
+  EXPECT_EQ(many.front(), "FV|03.02.2024|R00000|Masiva|1.00|0.00");
+  EXPECT_EQ(many.back(), "FV|03.02.2024|R16999|Masiva|1.00|0.00");
   EXPECT_TRUE(std::ranges::adjacent_find(many, std::greater_equal<>()) == many.end());
 }
 
