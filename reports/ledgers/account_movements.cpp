@@ -75,7 +75,8 @@ void AccountMovements::TakeLinesOf(const std::string& row) {
   lines_taken_ = lines_given_ = 0;
   if (!has_line_) has_line_ = ReadLine();
   for (; has_line_ && row_of_line_ == row; has_line_ = ReadLine()) {
-    if (++lines_taken_ == kMostLinesHeld) return ReadRowAlone(row);
+    if (lines_taken_ == kMostLinesHeld) return ReadRowAlone(row);
+    ++lines_taken_;
   }
   const auto lines = std::span(lines_of_row_).first(lines_taken_);
   const auto is_listed_before = [](const auto& one, const auto& other) { return one->IsListedBefore(*other); };
