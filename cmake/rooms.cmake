@@ -23,6 +23,8 @@ function(add_room name folder)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${window}/${header} SYMBOLIC)
   endforeach()
 
+  list(JOIN ROOM_USES " " uses)
+  set_property(GLOBAL APPEND PROPERTY rooms "${name} ${uses}")
   list(TRANSFORM ROOM_USES APPEND _headers)
   add_library(${name}_headers INTERFACE)
   target_include_directories(${name}_headers INTERFACE ${window})
