@@ -5,6 +5,7 @@
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/rounding.h"
 
 namespace talverin {
 
@@ -43,8 +44,7 @@ std::string Amount::ToText() const {
 
 Amount Amount::RoundedToPesos() const {
   // Neither end of the range has cents enough to round beyond it.
-  const std::int64_t pesos = cents_ / 100 + (cents_ % 100 >= 50) - (cents_ % 100 <= -50);
-  return Amount(pesos * 100);
+  return Amount(DivideRounded(cents_, std::int64_t{100}) * 100);
 }
 
 double Amount::PercentOf(Amount whole) const {
@@ -56,7 +56,7 @@ Amount Amount::Percent(double rate) const {
   constexpr std::int64_t kRateScale = 1'000'000;
   constexpr std::int64_t kDivisor = 100 * kRateScale;
   const __int128 product = static_cast<__int128>(cents_) * std::llround(rate * kRateScale);
-  const __int128 rounded = (product + (product < 0 ? -kDivisor : kDivisor) / 2) / kDivisor;
+  const __int128 rounded = DivideRounded(product, static_cast<__int128>(kDivisor));
   if (rounded != static_cast<std::int64_t>(rounded)) Overflow();
   return Amount(static_cast<std::int64_t>(rounded));
 }

@@ -8,7 +8,7 @@ namespace talverin {
 
 /// A number as its decimal digits, so that rounding never depends on a binary fraction.
 struct Decimal {
-  /// Reads "-1234.567" and rounds it, half away from zero, to `places` decimals.
+  /// Reads "-1234.567" and rounds it to `places` decimals, on its digits as `DivideRounded` does on a number.
   static std::optional<Decimal> Parse(std::string_view text, int places);
 
   bool IsZero() const { return digits.find_first_not_of('0') == std::string::npos; }

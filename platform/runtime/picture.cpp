@@ -7,6 +7,7 @@
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
@@ -149,7 +150,7 @@ bool Picture::AppendScaled(std::int64_t units, int places, std::string& printed)
       return false;
   } else {
     const std::uint64_t divisor = kPowersOfTen[places - decimals_];
-    magnitude = magnitude / divisor + (magnitude % divisor >= divisor / 2);
+    magnitude = DivideRounded(magnitude, divisor);
   }
   if (blank_zero_ && magnitude == 0) return true;
 

@@ -81,6 +81,18 @@ TEST_P(Drivers, SumWholeCentsAndLoseNoDigit) {
   EXPECT_TRUE(none.IsZero());
 }
 
+// Each value is rounded to the cent before it is added, as a line is when it is read: two half cents and 2.675
+// make 2.70, where rounding their sum would make 2.69.
+TEST_P(Drivers, SumEachValueRoundedToTheCent) {
+  Change(address,
+         {"INSERT INTO SAC (COMPANIA,ANO,MES,CUENTA,DEBITOS,CREDITOS) VALUES ('01','2024','06','1',0.005,"
+          "-0.005),('01','2024','06','2',0.005,-0.005),('01','2024','06','3',2.675,-2.675)"});
+  Amount debits, credits;
+  SelectOne(Sql("SELECT SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) FROM SAC WHERE SAC.MES = '06'"), {debits, credits});
+  EXPECT_EQ(debits.ToText(), "2.70");
+  EXPECT_EQ(credits.ToText(), "-2.70");
+}
+
 TEST_P(Drivers, ViewsJoinFilterAndOrder) {
   const auto names = [](const Filter& filter, const Order& order) {
     Lines found;

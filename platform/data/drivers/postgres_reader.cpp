@@ -15,7 +15,8 @@ namespace {
 
 constexpr Oid kDoubleType = 701, kDateType = 1082;
 
-// A double goes through its text because the direct cast to NUMERIC keeps only 15 digits.
+// A double goes through its text because the direct cast to NUMERIC keeps only 15 digits. ROUND of a NUMERIC
+// breaks a tie away from zero, as an amount does when it is read.
 const Dialect kDialect{
     .functions = {{"LEN", "LENGTH(", ")"},
                   {"SUM", "SUM(ROUND(CAST(CAST(", "AS TEXT) AS NUMERIC),2))"},
