@@ -5,6 +5,7 @@
 #include "frame/balance.h"
 #include "frame/periods.h"
 #include "frame/plain_number.h"
+#include "frame/zero_lines.h"
 #include "reports/income/budget.h"
 #include "reports/income/group_engine.h"
 #include "reports/income/procedures.h"
@@ -100,7 +101,7 @@ class AccumulatedStatement : public GroupEngine {
     if (!SumRange(line)) return;
     if (IsClassAccount(line.code)) loc.totals[group].actual = line.balance;
     loc.totals[group].budget += line.budget;
-    if (!line.balance.IsZero()) Print(bands_[group].LineOf(line.code));
+    if (!ClosesAtNil(line.balance)) Print(bands_[group].LineOf(line.code));
   }
 
   // A key that did not move in the last months has no row there, so the balance is the range's. The budget is

@@ -5,6 +5,7 @@
 #include "frame/plain_number.h"
 #include "frame/skeletons/report_procedure.h"
 #include "frame/twin_rows.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/journal/amount_columns.h"
@@ -84,7 +85,7 @@ class Journal : public ReportProcedure {
   void PrintClosing() override { Print(totals_line_); }
 
   static bool SelectJournalRow() {
-    if (sac.DEBITOS.IsZero() && sac.CREDITOS.IsZero()) return false;
+    if (HasNoMovement(BalanceOf(sac))) return false;
     if (Length(Clip(sac.CUENTA)) < nvl.LONGITUD) return false;
     const auto cut = [](const std::string& code) { return Substring(Clip(code), nvl.INICIO, nvl.LONGITUD); };
     return !glo.TODAS_CUE || (cut(sac.CUENTA) >= cut(glo.CUENTA) && cut(sac.CUENTA) <= cut(glo.CUENTA1));

@@ -75,7 +75,7 @@ void AccumulatedLedger::PrintAccount(const std::string& account) {
   export_.AddExportRow(kAccountLine);
 
   if (IsPostingAccount(cue)) PrintAccountRows();
-  if (loc.account_total.Closing().IsZero()) return;
+  if (ClosesAtNil(loc.account_total.Closing())) return;
   PrintLine(account_total_);
   export_.AddExportRow(kAccountTotal);
 }

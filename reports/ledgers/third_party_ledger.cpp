@@ -4,6 +4,7 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/ledgers/balance_rows.h"
@@ -99,7 +100,7 @@ class ThirdPartyLedger : public ReportProcedure {
     const Dimension& by_third_party = *FindDimension("Tercero");
     std::optional<std::string> third_party;
     for (const SAC& row : Select<SAC>(BuildAccountRowsQuery(sac.CUENTA, TypedRanges(), &by_third_party))) {
-      if (BalanceOf(row) == Balance()) continue;
+      if (HasNoFigures(BalanceOf(row))) continue;
       loc.group = BuildClassificationHeading(row);
       if (third_party != row.IDTERCERO) {
         third_party = row.IDTERCERO;

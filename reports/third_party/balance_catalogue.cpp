@@ -5,6 +5,7 @@
 #include "frame/movements.h"
 #include "frame/skeletons/report_procedure.h"
 #include "frame/twin_rows.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
 #include "reports/third_party/columns.h"
@@ -127,7 +128,7 @@ class BalanceCatalogue : public ReportProcedure {
       Read(pro, {row.IDTERCERO});
       ShowItem(cue.NOMCUENTA);
       balance_ = BalanceOf(row);
-      if (balance_ == Balance()) continue;
+      if (HasNoFigures(balance_)) continue;
       VORB2_DISRMPTOSACPRO();
       is_short ? PrintShortRow() : PrintDetailedRow();
     }

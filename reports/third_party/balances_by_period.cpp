@@ -7,6 +7,7 @@
 #include "frame/periods.h"
 #include "frame/sorted_sums.h"
 #include "frame/twin_rows.h"
+#include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/data/names.h"
 #include "platform/runtime/text.h"
@@ -92,7 +93,7 @@ void BalancesByPeriod::PrintThirdPartyRows() {
   RangeSum totals;
   TwinRows twins;
   for (const SAC& row : Select<SAC>(Sql("SELECT * ? ORDER BY ?", rows, order))) {
-    if (BalanceOf(row) == Balance()) continue;
+    if (HasNoFigures(BalanceOf(row))) continue;
     ReadAccount(row.CUENTA);
     ShowProgress(cue.NOMCUENTA);
     if (groups.TakeRow()) StartGroup(groups.Sum());
