@@ -10,7 +10,7 @@
 namespace talverin {
 namespace {
 
-const Listed kPicker{PickerListing("Vorb2:wincla")};
+const Listed kPicker{PickerListing(kBalancePickerName)};
 
 class BalancePicker : public ClassificationPicker {
  public:

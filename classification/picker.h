@@ -54,6 +54,8 @@ void LoadDimensions(std::initializer_list<const char*> names, const std::string&
 /// The listing of one of the plain picker's exported names.
 Procedure PickerListing(std::string name);
 
+/// The name of the balances' picker, by which a report that runs without its window names it in `.picker`.
+inline constexpr const char* kBalancePickerName = "Vorb2:wincla";
 extern "C" void Vorb2_wincla();
 
 }  // namespace talverin

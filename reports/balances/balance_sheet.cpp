@@ -17,7 +17,7 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Balance General",
      .help = "Imprime el activo, el pasivo y el patrimonio, con el resultado del ejercicio y las firmas.",
-     .prepared_by = "Vorb2:WinRptBalance"}};
+     .prepared_by = kBalanceSheetWindowName}};
 
 bool EntersResult(std::string_view income_group) {
   constexpr const char* kIncomeGroups[] = {"IN", "GA", "CT", "OT", "CM"};

@@ -19,7 +19,7 @@ const Listed kReport{
      .title = "Balance General con movimiento",
      .help = "Imprime las filas de saldos de las cuentas de balance, y el total de los movimientos "
              "del período.",
-     .prepared_by = "Vorb2:WinRptB"}};
+     .prepared_by = kBalanceSheetRowsWindowName}};
 
 Amount SumOfMovements(const char* side) {
   Amount sum;

@@ -18,7 +18,7 @@ void BuildBalanceSheetQuery() {
 }
 
 const Listed kBalanceSheet{
-    {.name = "Vorb2:WinRptBalance",
+    {.name = kBalanceSheetWindowName,
      .kind = Procedure::Kind::Window,
      .title = "Balance General",
      .help = "Activo, pasivo y patrimonio al cierre de un período, hasta el nivel indicado. El "
@@ -37,7 +37,7 @@ class BalanceSheetWindow : public ClassifiedPeriodWindow {
 };
 
 const Listed kBalanceSheetRows{
-    {.name = "Vorb2:WinRptB",
+    {.name = kBalanceSheetRowsWindowName,
      .kind = Procedure::Kind::Window,
      .title = "Balance General con movimiento",
      .help = "Saldo inicial, débitos, créditos y saldo de las cuentas de balance hasta el "

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "classification/picker.h"
 #include "frame/skeletons/signatures.h"
 #include "platform/runtime/text.h"
 #include "reports/balances/balance_columns.h"
@@ -17,7 +18,7 @@ const Listed kReport{{.name = "Vorb2:RptSACM",
                       .kind = Procedure::Kind::Report,
                       .title = "Mayor y Balances",
                       .help = "Imprime el libro mayor y balances del período, con sus totales y las firmas.",
-                      .picker = "Vorb2:wincla"}};
+                      .picker = kBalancePickerName}};
 
 class LedgerAndBalances : public BalanceListing {
  public:

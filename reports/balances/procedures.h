@@ -3,6 +3,10 @@
 /// The exported procedures of the balances.
 namespace talverin {
 
+/// The names of the windows whose statements the balance sheets run.
+inline constexpr const char* kBalanceSheetWindowName = "Vorb2:WinRptBalance";
+inline constexpr const char* kBalanceSheetRowsWindowName = "Vorb2:WinRptB";
+
 extern "C" {
 void Vorb2_WinRptSACP();
 void Vorb2_RptSACP();

@@ -1,3 +1,4 @@
+#include "classification/picker.h"
 #include "frame/zero_lines.h"
 #include "reports/balances/balance_columns.h"
 #include "reports/balances/balance_listing.h"
@@ -15,7 +16,7 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Balance de Prueba",
      .help = "Imprime el balance de prueba del período, con los totales de las cuentas de un dígito.",
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
 
 class TrialBalance : public BalanceListing {
  public:

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/balance.h"
 #include "frame/periods.h"
@@ -17,7 +18,7 @@ const Listed kPlain{{.name = "Vorb2:RptPYGacum",
                      .kind = Procedure::Kind::Report,
                      .title = "Informe de Resultado Acumulado",
                      .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos.",
-                     .picker = "Vorb2:wincla"}};
+                     .picker = kBalancePickerName}};
 
 const Listed kComparative{
     {.name = "Vorb2:RptPYGacumc",
@@ -25,7 +26,7 @@ const Listed kComparative{
      .title = "Informe de Resultado Acumulado Comparativo",
      .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos, junto al "
              "presupuesto de todo el rango.",
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
 
 PerGroup<GroupForm> PlainForms() {
   PerGroup<GroupForm> forms = UsualForms("n21.2B");

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/period_rows.h"
 #include "reports/income/budget.h"
@@ -15,7 +16,7 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Estado de Resultado Mensual Comparativo",
      .help = "Imprime el movimiento del mes de cada cuenta de resultados, junto a su presupuesto.",
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
 
 PerGroup<GroupForm> Forms() {
   using enum Item;

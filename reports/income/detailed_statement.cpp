@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
@@ -18,7 +19,7 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Estado de Resultado Mensual",
      .help = "Imprime el saldo a fin de mes de cada cuenta de resultados, hasta el nivel indicado.",
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
 
 PerGroup<GroupForm> Forms() {
   using enum Item;

@@ -3,6 +3,9 @@
 /// The exported procedures of the income statements.
 namespace talverin {
 
+/// The name of the picker of the statements by reference, which their listings name.
+inline constexpr const char* kReferencePickerName = "Vorb2:winclaPyG";
+
 extern "C" {
 void Vorb2_WinPyG();
 void Vorb2_RptPYG();

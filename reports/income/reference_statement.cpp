@@ -44,14 +44,14 @@ const Listed kPlain{{.name = kPlainForm.procedure,
                      .title = "Estado de Resultado por Referencia",
                      .help = "Imprime cada saldo del mes de las cuentas de resultados que llevan índices. Los "
                              "totales de cada grupo acumulan los de los grupos anteriores.",
-                     .picker = "Vorb2:winclaPyG"}};
+                     .picker = kReferencePickerName}};
 
 const Listed kComparative{{.name = kComparativeForm.procedure,
                            .kind = Procedure::Kind::Report,
                            .title = "Estado de Resultado por Referencia Comparativo",
                            .help = "Imprime el estado de resultado por referencia, con el presupuesto del mes "
                                    "junto a cada saldo y a cada total.",
-                           .picker = "Vorb2:winclaPyG"}};
+                           .picker = kReferencePickerName}};
 
 // A line for each balance row of the posting accounts that carry references, and running totals at each break.
 class ReferenceStatement : public ReportProcedure {

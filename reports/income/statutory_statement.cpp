@@ -1,4 +1,5 @@
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
@@ -23,7 +24,7 @@ const Listed kReport{{.name = "Vorb2:RptPYGRc",
                       .help =
                           "Imprime el resultado del mes en quince renglones, desde los ingresos operacionales "
                           "hasta el impuesto de renta y la reserva obligatoria.",
-                      .picker = "Vorb2:wincla"}};
+                      .picker = kBalancePickerName}};
 
 Cell Label(Source text) { return Show(std::move(text), "s", kLabel).Size(10); }
 

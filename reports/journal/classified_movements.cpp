@@ -14,7 +14,7 @@ const Listed kReport{{.name = "Vorb2:RptMCH",
                       .kind = Procedure::Kind::Report,
                       .title = "Movimientos Contables",
                       .help = "Imprime los movimientos de un rango de períodos, con los totales de cada grupo.",
-                      .picker = "Vorb2:winclaMCH"}};
+                      .picker = kMovementPickerName}};
 
 constexpr const char* kGeneralTotal = "Total General ...";
 

@@ -12,8 +12,8 @@ const Listed kReport{{.name = "Vorb2:RptMCHCBT_COPY",
                       .help = "Imprime los movimientos de los documentos elegidos en Movimientos Diario por "
                               "Comprobante, con la fecha de su encabezado y según la clasificación.",
                       .family = family::kJournal,
-                      .picker = "Vorb2:winclaMCH",
-                      .prepared_by = "Vorb2:WinRptMCHCBT"}};
+                      .picker = kMovementPickerName,
+                      .prepared_by = kVoucherWindowName}};
 
 // The lines of the header in `mcp`.
 Sql BuildHeaderMovementQuery(const Sql& in_chosen_range) {

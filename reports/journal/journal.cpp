@@ -19,7 +19,7 @@ const Listed kReport{{.name = "Vorb2:RptDiario",
                       .kind = Procedure::Kind::Report,
                       .title = "Caja Diario",
                       .help = "Imprime los saldos que se movieron en el período, cada uno con sus movimientos.",
-                      .picker = "Vorb2:winclaMCH"}};
+                      .picker = kMovementPickerName}};
 
 constexpr Span kAccount{0, 900};
 constexpr Span kName = kAccount.Next(0).UpTo(kSides.debits);

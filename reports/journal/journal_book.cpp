@@ -2,6 +2,7 @@
 #include <map>
 
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/balance.h"
 #include "frame/period_rows.h"
@@ -23,8 +24,8 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Libro Diario",
      .help = "Imprime los débitos y créditos del período por cuenta, con los totales y las firmas.",
-     .picker = "Vorb2:wincla",
-     .prepared_by = "Vorb2:WinRptLibroDiario"}};
+     .picker = kBalancePickerName,
+     .prepared_by = kJournalBookWindowName}};
 
 constexpr Span kVoucher{1450, 650};
 constexpr Span kVoucherName = kVoucher.Next(0).UpTo(kSides.debits);

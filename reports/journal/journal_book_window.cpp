@@ -7,7 +7,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kWindow{{.name = "Vorb2:WinRptLibroDiario",
+const Listed kWindow{{.name = kJournalBookWindowName,
                       .kind = Procedure::Kind::Window,
                       .title = "Libro Diario",
                       .help =

@@ -4,7 +4,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kPicker{PickerListing("Vorb2:winclaMCH")};
+const Listed kPicker{PickerListing(kMovementPickerName)};
 
 class MovementPicker : public ClassificationPicker {
  public:

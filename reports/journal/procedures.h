@@ -11,6 +11,11 @@ struct DTO {
   std::string DOCTO_D, DOCTO_H;
 };
 
+/// The names of the procedures that other listings name.
+inline constexpr const char* kMovementPickerName = "Vorb2:winclaMCH";
+inline constexpr const char* kVoucherWindowName = "Vorb2:WinRptMCHCBT";
+inline constexpr const char* kJournalBookWindowName = "Vorb2:WinRptLibroDiario";
+
 extern "C" {
 void Vorb2_winclaMCH();
 void Vorb2_FrmQCLMCH();

@@ -11,7 +11,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kWindow{{.name = "Vorb2:WinRptMCHCBT",
+const Listed kWindow{{.name = kVoucherWindowName,
                       .kind = Procedure::Kind::Window,
                       .title = "Movimientos Diario por Comprobante",
                       .help =

@@ -11,7 +11,7 @@ namespace talverin::ledgers {
 namespace {
 
 const Listed kWindow{WindowListing(
-    "Vorb2:WinRptAuxGen", "Informe de Auxiliar General",
+    kGeneralLedgerWindowName, "Informe de Auxiliar General",
     "Las cuentas mes por mes, del período inicial al final. El detallado muestra además los terceros y los "
     "movimientos de cada cuenta de detalle.")};
 

@@ -1,5 +1,6 @@
 #include "reports/ledgers/listing.h"
 
+#include "classification/picker.h"
 #include "frame/library.h"
 
 namespace talverin::ledgers {
@@ -10,8 +11,11 @@ Procedure WindowListing(const char* name, const char* title, const char* help) {
 }
 
 Procedure ReportListing(const char* name, const char* title, const char* help) {
-  return {
-      .name = name, .kind = Procedure::Kind::Report, .title = title, .help = help, .picker = "Vorb2:wincla"};
+  return {.name = name,
+          .kind = Procedure::Kind::Report,
+          .title = title,
+          .help = help,
+          .picker = kBalancePickerName};
 }
 
 Procedure AskingFor(const std::vector<Procedure::Input>& own, Procedure report) {

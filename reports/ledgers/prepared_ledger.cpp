@@ -16,7 +16,7 @@ namespace talverin::ledgers {
 namespace {
 
 const Listed kReport{
-    PreparedBy("Vorb2:WinRptAuxGen",
+    PreparedBy(kGeneralLedgerWindowName,
                ReportListing("Vorb2:RptAuxGenCOPY", "Auxiliar General, saldo por saldo",
                              "Imprime, uno por línea, los saldos de las cuentas de detalle que se eligieron en "
                              "la ventana del auxiliar general."))};

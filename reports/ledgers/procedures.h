@@ -3,6 +3,9 @@
 /// The exported procedures of the subsidiary ledgers.
 namespace talverin {
 
+/// The name of the general ledger's window, whose statement one of its reports runs.
+inline constexpr const char* kGeneralLedgerWindowName = "Vorb2:WinRptAuxGen";
+
 extern "C" {
 void Vorb2_WinRptAuxAcum();
 void Vorb2_RptAuxAcum();

@@ -19,8 +19,8 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Saldos por Terceros",
      .help = "Imprime los saldos que tienen tercero, mes por mes, con los totales de cada tercero.",
-     .picker = "Vorb2:winclaSACPRO",
-     .prepared_by = "Vorb2:winclaSACPRO"}};
+     .picker = kBalanceCatalogueWindowName,
+     .prepared_by = kBalanceCatalogueWindowName}};
 
 constexpr Span kWholeLine{0, kPortraitWidth};
 constexpr Span kMonth = kAmounts.opening.Previous(300);

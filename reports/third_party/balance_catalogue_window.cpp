@@ -8,7 +8,7 @@
 namespace talverin::third_party {
 namespace {
 
-const Listed kWindow{{.name = "Vorb2:winclaSACPRO",
+const Listed kWindow{{.name = kBalanceCatalogueWindowName,
                       .kind = Procedure::Kind::Window,
                       .title = "Catalogo de Saldos por Tercero",
                       .help =

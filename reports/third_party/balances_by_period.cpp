@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/sorted_sums.h"
@@ -36,7 +37,13 @@ const Listed kReport{
                  {"Cuenta desde :", "GLO:CUENTA"},
                  {"Cuenta hasta :", "GLO:CUENTA1"},
                  {"Clasificado ?", "GLO:CLASIFICADO"}},
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
+
+}  // namespace
+
+BalancesByPeriod::BalancesByPeriod() : ReportProcedure(kReport.name(), kFrameLine) {}
+
+namespace {
 
 /// The groups of rows that agree in some columns, which must lead the report's order.
 class RowGroups {

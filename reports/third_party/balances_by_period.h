@@ -10,7 +10,7 @@ namespace talverin::third_party {
 /// The older form of "Saldos por Tercero": each period apart, by classification, third party and account.
 class BalancesByPeriod : public ReportProcedure {
  public:
-  BalancesByPeriod() : ReportProcedure("Vorb2:RptSacProH_COPY", kFrameLine) {}
+  BalancesByPeriod();
 
  private:
   struct Values {

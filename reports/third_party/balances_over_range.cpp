@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "classification/picker.h"
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/run_document.h"
@@ -19,7 +20,7 @@ const Listed kReport{
      .kind = Procedure::Kind::Report,
      .title = "Informe de Saldos por Tercero",
      .help = "Imprime el saldo de cada tercero en un rango de períodos, con o sin sus movimientos.",
-     .picker = "Vorb2:wincla"}};
+     .picker = kBalancePickerName}};
 
 constexpr const char* kTotals = "Total General ... ";
 

@@ -3,6 +3,9 @@
 /// The exported procedures of the balances by third party.
 namespace talverin {
 
+/// The name of the window of the balance catalogue, which its report's listing names.
+inline constexpr const char* kBalanceCatalogueWindowName = "Vorb2:winclaSACPRO";
+
 extern "C" {
 void Vorb2_WinSACPRO();
 void Vorb2_RptProSAC();

@@ -85,6 +85,11 @@ TEST(EveryProcedure, IsListedOnceAndHasARecipe) {
   for (const Procedure* procedure : Procedures()) listed.insert(procedure->name);
   EXPECT_EQ(listed.size(), Procedures().size()) << "a name is listed twice";
 
+  for (const Procedure* procedure : Procedures()) {
+    for (const std::string& named : {procedure->picker, procedure->prepared_by})
+      EXPECT_TRUE(named.empty() || listed.contains(named)) << procedure->name << " names " << named;
+  }
+
   std::set<std::string> with_recipes;
   for (const auto& [procedure, recipe] : RecipesByProcedure()) with_recipes.insert(procedure);
   EXPECT_EQ(with_recipes, listed);
@@ -93,6 +98,30 @@ TEST(EveryProcedure, IsListedOnceAndHasARecipe) {
   for (const std::string& line : Split(Shell("talverin list", Folder()).out, '\n'))
     names.insert(Split(line, ' ')[0]);
   EXPECT_EQ(names, listed);
+}
+
+// The host runs a listed name's symbol, and the procedure asks for its right by the name that it goes by. A
+// user who has the right to every other listed name must be refused this one by that name.
+TEST(EveryProcedure, AsksForItsRightByTheNameThatItIsListedBy) {
+  const EngineBooks books(Engine::SQLite);
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    if (procedure.kind == Kind::Routine) return;
+    Lines permits;
+    for (const Procedure* other : Procedures()) {
+      if (other != &procedure) permits.push_back("('CONTABILIDAD', 'ADM', '" + other->name + "')");
+    }
+    const Folder folder;
+    const std::string file = folder / "libros.db";
+    const Outcome change =
+        Shell("cp " + books.address + " " + file + " && sqlite3 " + file +
+                  " \"DELETE FROM PER; INSERT INTO PER (APLICACION, GRUPO, PROCESO) VALUES " +
+                  Join(permits, ",") + "\"",
+              folder);
+    ASSERT_EQ(change.status, 0) << change.errors;
+    const Outcome run = Shell(command + " --db " + file + " --output x.txt", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, testing::HasSubstr("no tiene permiso para " + procedure.name));
+  });
 }
 
 TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
