@@ -33,6 +33,7 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow, "DELETE FROM USU", "no tiene permiso para Vorb2:WinRptSACP"},
       {kWindow, "UPDATE PER SET PROCESO = 'vorb2:winrptsacp'", "no tiene permiso para Vorb2:RptSACP"},
       {kWindow, "UPDATE PER SET GRUPO = 'OTRO'", "no tiene permiso"},
+      {kWindow, "UPDATE PER SET APLICACION = 'NOMINA'", "no tiene permiso para Vorb2:WinRptSACP"},
       {kWindow, Secured("Vorb2:WinRptSACP", "?GLO:NVL"), "La seguridad no permite usar ?glo:nvl"},
       {kWindow, Secured("Vorb2:WinRptSACP", "?Button2"), "La seguridad no permite usar ?Button2"},
       {kWindow + "--classify Ccosto=A..B", Secured("Vorb2:FrmQCL", "?QCL:HASTA"), "no permite usar ?QCL:HASTA"},

@@ -63,10 +63,25 @@ TEST_F(TracedLedger, AThirdPartyHeadsAGroupWhoseTotalRunsToTheFinalPeriod) {
   EXPECT_THAT(Body(january), Contains("0.00|0.00|0.00|0.00"));
 }
 
-TEST_F(TracedLedger, TotalsThatDifferOnlyInCentsAreEvenedOut) {
+// Debits 920.10 and credits 920.75 over an opening of 1.50: of the ledgers that share the walk, the traced one
+// alone evens such totals out, and then rounds the opening and the closing balance to pesos.
+TEST_F(TracedLedger, AloneEvensOutTotalsThatDifferOnlyInCents) {
   books.Execute(
       "UPDATE SAC SET CREDITOS = 900.75, SALDOINICIAL = -148.5 WHERE CUENTA = '4135' AND CREDITOS > 900");
   EXPECT_EQ(Body("Vorb2:RptAux" + kFebruary).back(), "Total General :|2.00|920.75|920.75|1.00");
+  EXPECT_EQ(Body("Vorb2:RptAux2" + kFebruary).back(), "Total General :|1.50|920.10|920.75|0.85");
+  EXPECT_EQ(Body("Vorb2:RptAuxGen" + kFebruary + kToFebruary).back(),
+            "Total General :|1.50|920.10|920.75|0.85");
+}
+
+// A third party of two cost centres: within the classification, its line sums its rows of the one.
+TEST_F(TracedLedger, SumsAThirdPartyWithinTheClassification) {
+  books.Execute(
+      "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, CREDITOS) VALUES ('01', '2024', '02', "
+      "'1305', 'T1', 'B', 7)");
+  const std::string customers = "Vorb2:RptAux" + kFebruary + kCustomers + kDetailed;
+  EXPECT_THAT(Body(customers + " --classify Ccosto=A..A"), Contains("T1|Niño|150.00|900.10|0.00|1,050.10"));
+  EXPECT_THAT(Body(customers), Contains("T1|Niño|150.00|900.10|7.00|1,043.10"));
 }
 
 // The ledger that the window runs leaves such a row's label as the row gave it.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "platform/output/plain/text_printer.h"
 #include "platform/output/system_devices.h"
 #include "platform/output/text_fitter.h"
 #include "tests/output/fixtures.h"
@@ -33,6 +34,35 @@ TEST(TextFitter, CutsTextShrinksAmountsAndHangsTheParenthesis) {
   EXPECT_NEAR(shrunk.origin.x() + shrunk.Width() * shrunk.scale, 1500, 0.01);
   EXPECT_GE(shrunk.origin.x(), 1000);
   EXPECT_NEAR(fitter.Fit(column, "(5.00)").origin.x(), fitter.Fit(column, "(5.00").origin.x(), 0.01);
+}
+
+// A cell of the text file's columns, each of them a character wide.
+Mark CellAt(int top, int first_column, int columns, Align align) {
+  constexpr int kColumnWidth = 48;
+  return {.style = {.align = align},
+          .left = static_cast<std::int16_t>(kPageMargin + first_column * kColumnWidth),
+          .top = static_cast<std::int16_t>(top),
+          .width = static_cast<std::int16_t>(columns * kColumnWidth),
+          .height = 150};
+}
+
+TEST(Text, StartsEachCellAtItsColumnAndHangsTheParenthesis) {
+  Page first, second;
+  first.Add(CellAt(100, 0, 10, Align::Left), "Caja");
+  first.Add(CellAt(100, 10, 10, Align::Right), "1,500.00");
+  first.Add(CellAt(100, 20, 10, Align::Right), "(5.00)");
+  first.Add(CellAt(300, 0, 20, Align::Center), "Total");
+  first.Add(CellAt(300, 24, 6, Align::Left), "Fin");
+  second.Add(CellAt(100, 4, 8, Align::Right), "7.00");
+  PageSpool pages({});
+  pages.Add(first);
+  pages.Add(second);
+  const Folder folder;
+  PrintText(pages, {.file = folder / "a.txt"});
+  EXPECT_EQ(FileContents(folder / "a.txt"),
+            "Caja        1,500.00     (5.00)\n"
+            "        Total           Fin\n"
+            "\f        7.00\n");
 }
 
 TEST(Pdf, TheTrialBalanceReadsBackWithItsAccents) {
