@@ -1,11 +1,8 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "platform/runtime/procedure.h"
 #include "tests/support/scripted_screen.h"
-
-namespace talverin {
-extern "C" void Vorb2_RptCBT();
-}
 
 namespace talverin::test {
 namespace {
@@ -21,7 +18,9 @@ TEST(AddingAReport, TheGuidesExampleListsTheCompanysVoucherTypes) {
       ('01', 'FV', 'Factura de venta'), ('01', 'RC', 'Recibo de caja'), ('02', 'NC', 'Nota de otra compañía');)");
   ScriptedScreen user(books);
   user.device = DeviceChoice{.destination = "Impresora"};
-  Vorb2_RptCBT();
+  const auto report = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "Vorb2_RptCBT"));
+  ASSERT_NE(report, nullptr) << dlerror();
+  report();
   ASSERT_EQ(user.pages.size(), 1u);
   EXPECT_THAT(user.pages[0], AllOf(Contains(HasSubstr("Tipos de comprobante")), Contains("Ref - Vorb2:RptCBT"),
                                    Contains("Código|Nombre"), Contains("FV|Factura de venta"),
