@@ -94,7 +94,7 @@ void VORB2_DISRMPTOMCH() {
   for (BreakField& field : fields) {
     // The queue may name the balances' columns, but the key is the movement line's.
     as_queued.push_back(field.column);
-    field.column = CHGTBL("MCH", OCHGCAMPO(field.column, ":", ".").c_str());
+    field.column = CHGTBL("MCH", ColumnNameOfField(field.column).c_str());
   }
   BuildBreakExpression(fields);
   glo.CAMRPMTO = Join(as_queued, ",");

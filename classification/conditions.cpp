@@ -3,11 +3,10 @@
 #include "frame/period_rows.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
-#include "platform/services/gruv.h"
 
 namespace talverin {
 
-Sql ColumnOf(const QCL& row) { return ColumnName(Upper(Clip(OCHGCAMPO(row.CAMPO, ":", ".")))); }
+Sql ColumnOf(const QCL& row) { return ColumnName(Upper(Clip(ColumnNameOfField(row.CAMPO)))); }
 
 Sql RangeOf(const QCL& row) {
   const Sql column = ColumnOf(row);

@@ -2,6 +2,7 @@
 
 #include "platform/data/table.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/text.h"
 
 namespace talverin {
 
@@ -33,5 +34,7 @@ Sql ColumnName(std::string_view name) {
     throw Failure("Columna desconocida: " + std::string(name));
   return Sql::Trusted(std::string(name));
 }
+
+std::string ColumnNameOfField(std::string_view field) { return Replace(field, ":", "."); }
 
 }  // namespace talverin

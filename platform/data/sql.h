@@ -70,4 +70,7 @@ class Sql {
 /// the filter language ("CUE:Tipo"), is a Failure.
 Sql ColumnName(std::string_view name);
 
+/// The name of the column that a field's name stands for: "SAC:AREA" is "SAC.AREA".
+std::string ColumnNameOfField(std::string_view field);
+
 }  // namespace talverin

@@ -59,7 +59,7 @@ View View::Join(Record other, std::string_view field) && {
   records_.push_back(other);
   if (!joins_.empty()) joins_.Append(" ");
   joins_.Append("LEFT JOIN ? ON ? = ?", TableName(other), ColumnName(other.NameOf(other.KeyFields().front())),
-                ColumnName(Replace(field, ":", ".")));
+                ColumnName(ColumnNameOfField(field)));
   return std::move(*this);
 }
 

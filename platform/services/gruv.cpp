@@ -7,10 +7,6 @@
 
 namespace talverin {
 
-std::string OCHGCAMPO(std::string_view text, std::string_view sought, std::string_view replacement) {
-  return Replace(text, sought, replacement);
-}
-
 std::string VERDTR(std::string_view name) {
   const std::string sought = Clip(name);
   if (Read(dtr, {sought})) return dtr.INDICE;

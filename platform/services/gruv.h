@@ -8,9 +8,6 @@
 /// GRUV, the SQL and settings library. Its FNSQLFMT lives beside Sql, which calls it for every value.
 namespace talverin {
 
-/// `OCHGCAMPO("SAC:AREA", ":", ".")` turns a field's name into a column's.
-std::string OCHGCAMPO(std::string_view text, std::string_view sought, std::string_view replacement);
-
 /// The label of the reference table of that name, in any letter case, singular or plural; empty when the books
 /// have none. Its row is left in `dtr`.
 std::string VERDTR(std::string_view name);
