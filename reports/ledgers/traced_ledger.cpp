@@ -1,8 +1,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "frame/dimensions.h"
 #include "frame/twin_rows.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
@@ -37,15 +39,22 @@ Sql SumStatement(const Sql& rows) {
   return Sql("SELECT SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ?", rows);
 }
 
+// The statement is shown as the ledger has always written it: the row's dimensions in an order of its own, and
+// each column's name padded to twelve as the pickers spell it.
 Sql MovementStatement() {
-  return Sql(
-      "SELECT * FROM MCH WHERE MCH.COMPANIA    = ? AND MCH.CUENTA      = ? AND MCH.ANO         = ?"
-      " AND MCH.MES         = ? AND MCH.UBICACION   = ? AND MCH.IDTERCERO   = ? AND MCH.CCOSTO = ?"
-      " AND MCH.AREA        = ? AND MCH.DPTO       = ? AND MCH.GRUPO       = ? AND MCH.SUBGRUPO    = ?"
-      " AND MCH.PRODUCTO    = ? AND MCH.SECCION     = ? AND MCH.SUCURSAL    = ? AND MCH.PROYECTO    = ?"
-      " ORDER BY MCH.ANO,MCH.MES,MCH.CUENTA,MCH.REFERENCIA1",
-      glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES, sac.UBICACION, sac.IDTERCERO, sac.CCOSTO, sac.AREA, sac.DPTO,
-      sac.GRUPO, sac.SUBGRUPO, sac.PRODUCTO, sac.SECCION, sac.SUCURSAL, sac.PROYECTO);
+  constexpr std::size_t kNameWidth = 12;
+  Sql statement(
+      "SELECT * FROM MCH WHERE MCH.COMPANIA    = ? AND MCH.CUENTA      = ? AND MCH.ANO         = ? AND MCH.MES"
+      "         = ?",
+      glo.CIAUSR, sac.CUENTA, sac.ANO, sac.MES);
+  for (const char* label : {"Ubicacion", "Tercero", "Ccosto", "Area", "Depto", "Grupo", "SubGrupo", "Producto",
+                            "Seccion", "Sucursal", "Proyecto"}) {
+    const Dimension& dimension = *FindDimension(label);
+    const std::string name = dimension.column;
+    const std::size_t padding = kNameWidth - std::string_view(dimension.picker_column).size();
+    statement.Append(" AND MCH.?= ?", Sql::Trusted(name + std::string(padding, ' ')), sac.*dimension.balance);
+  }
+  return statement.Append(" ORDER BY MCH.ANO,MCH.MES,MCH.CUENTA,MCH.REFERENCIA1");
 }
 
 /// The reads of the traced ledger, each statement shown before it runs: in a message, or in a stop prompt where
