@@ -39,7 +39,7 @@ class Filter {
   const Expression& expression() const { return expression_; }
 
   /// Its text by name, for reading only.
-  Field AsField() { return text_; }
+  Field AsField() const { return Field::ReadOnly(text_); }
 
  private:
   friend class Order;
@@ -85,7 +85,7 @@ class Order {
   const std::vector<Expression>& items() const { return items_; }
 
   /// Its text by name, for reading only.
-  Field AsField() { return text_; }
+  Field AsField() const { return Field::ReadOnly(text_); }
 
  private:
   Order(std::string_view fixed, const std::vector<Filter::Term>& terms);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
@@ -45,6 +46,7 @@ struct Reader {
   bool operator()(int* variable) const { return Store(variable, ParseNumber<int>(text)); }
   bool operator()(bool* variable) const { return Store(variable, ParseFlag(text)); }
   bool operator()(double* variable) const { return Store(variable, ParseNumber<double>(text)); }
+  bool operator()(const std::string* /*read_only*/) const { return false; }
 
   std::string_view text;
 };
@@ -58,17 +60,23 @@ Value Field::Get() const {
 }
 
 bool Field::Set(std::string_view text) const {
+  if (As<const std::string>()) return false;
   if (As<std::string>() || !IsBlank(text)) return std::visit(Reader{text}, target_);
   Clear();
   return true;
 }
 
 void Field::Clear() const {
-  std::visit([]<class Variable>(Variable* variable) { *variable = Variable(); }, target_);
+  std::visit(
+      []<class Variable>(Variable* variable) {
+        if constexpr (!std::is_const_v<Variable>) *variable = Variable();
+      },
+      target_);
 }
 
 bool Field::IsEmpty() const {
   if (const std::string* text = As<std::string>()) return IsBlank(*text);
+  if (const std::string* text = As<const std::string>()) return IsBlank(*text);
   return std::visit([]<class Variable>(const Variable* variable) { return *variable == Variable(); }, target_);
 }
 

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,10 +20,14 @@ std::string ToText(const Value& value);
 /// A variable lent to a window, a layout or a statement. It must outlive whatever borrows it.
 class Field {
  public:
-  using Target = std::variant<std::string*, Amount*, Date*, int*, bool*, double*>;
+  using Target = std::variant<std::string*, Amount*, Date*, int*, bool*, double*, const std::string*>;
 
   template <class Variable>
-  requires std::constructible_from<Target, Variable*> Field(Variable& variable) : target_(&variable) {}
+  requires(!std::is_const_v<Variable> && std::constructible_from<Target, Variable*>) Field(Variable& variable)
+      : target_(&variable) {}
+
+  /// A text that can be read by name and never written: Set refuses every value, and Clear leaves it.
+  static Field ReadOnly(const std::string& text) { return Field(Target(&text)); }
 
   const Target& target() const { return target_; }
 
@@ -46,6 +51,8 @@ class Field {
   bool operator==(const Field&) const = default;
 
  private:
+  explicit Field(Target target) : target_(target) {}
+
   Target target_;
 };
 
