@@ -45,7 +45,7 @@ Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {
   return sums.Next() ? sums.sum().balance : Balance();
 }
 
-void BalanceClosingTotals(Amount& one, Amount& other) {
+void EvenOutClosingTotals(Amount& one, Amount& other) {
   const Amount larger = std::max(Abs(one), Abs(other));
   if (Abs(one).WholePesos() != Abs(other).WholePesos()) return;
   one = one.IsNegative() ? -larger : larger;

@@ -58,6 +58,6 @@ Balance SumBalancesOverRange(const Sql& rows, Refusal refusal = {});
 
 /// Two closing totals whose magnitudes agree in their pesos but not in their cents both take the larger
 /// magnitude, each keeping its sign: liabilities may be kept negative.
-void BalanceClosingTotals(Amount& one, Amount& other);
+void EvenOutClosingTotals(Amount& one, Amount& other);
 
 }  // namespace talverin

@@ -39,7 +39,7 @@ void BalanceSheet::Init() {
 
 void BalanceSheet::TakeRecord() {
   ComputeBalanceSheet();
-  BalanceClosingTotals(loc.VALOR1, loc.VALOR);
+  EvenOutClosingTotals(loc.VALOR1, loc.VALOR);
   if (signatures_.Read()) Print(ClosingBand());
 }
 

@@ -130,7 +130,7 @@ class JournalBook : public ReportProcedure {
       loc.NOMCUENTA = Clip(cue.CUENTA) + "  " + Clip(cue.NOMCUENTA);
       PrintJournalByLevel(account);
     }
-    BalanceClosingTotals(loc.totals.debit, loc.totals.credit);
+    EvenOutClosingTotals(loc.totals.debit, loc.totals.credit);
     Print(totals_line_);
   }
 

@@ -9,7 +9,8 @@
 
 namespace talverin::ledgers {
 
-/// "AUXILIAR ACUMULADO": one period's accounts, each posting account broken down by its own dimension.
+/// "AUXILIAR ACUMULADO": one period's accounts, each posting account broken down by its own dimension. Its walk
+/// goes account by account, and not over balance rows as that of `AuxiliaryLedger` does.
 class AccumulatedLedger : public ReportProcedure {
  public:
   AccumulatedLedger();

@@ -148,7 +148,7 @@ void AuxiliaryLedger::StartThirdParty() {
 void AuxiliaryLedger::PrintGrandTotal() {
   Balance& totals = loc.totals;
   if (description_.evens_out_totals && totals.debits != totals.credits) {
-    BalanceClosingTotals(totals.debits, totals.credits);
+    EvenOutClosingTotals(totals.debits, totals.credits);
     if (totals.debits == totals.credits) {
       totals.opening = totals.opening.RoundedToPesos();
       loc.TOTALSACF = loc.TOTALSACF.RoundedToPesos();

@@ -45,7 +45,9 @@ Row PeriodEnd(const char* caption, std::string& year, std::string& month, std::s
           Show(Phrase({month_name, " de ", year}), "s", kEndMonth)};
 }
 
-/// The general ledger, one line for each balance row of the statement that its window left in GLO:SQL.
+/// The general ledger, one line for each balance row of the statement that its window left in GLO:SQL. It
+/// has none of the groups, account lines and totals of the walk that the other general ledger shares, so it
+/// walks the rows by itself.
 class PreparedLedger : public ReportProcedure {
  public:
   PreparedLedger()
@@ -106,9 +108,9 @@ class PreparedLedger : public ReportProcedure {
   }
 
   View Driver() override { return PeriodDriver(); }
-  void TakeRecord() override { RunAuxiliaryLedger(); }
+  void TakeRecord() override { ListPreparedRows(); }
 
-  void RunAuxiliaryLedger() {
+  void ListPreparedRows() {
     for (const SAC& row : Select<SAC>(glo.SQL)) {
       VORB2_DISRMPTO();
       ReadAccount(row.CUENTA);

@@ -20,7 +20,8 @@ const Listed kReport{
                                 "Imprime cada cuenta del período con sus movimientos. Clasificado, lleva una "
                                 "línea por tercero y solo las cuentas de detalle."))};
 
-/// One period's accounts with their movements: whole, or when classified, third party by third party.
+/// One period's accounts with their movements: whole, or when classified, third party by third party. It walks
+/// the accounts, where the ledgers of `AuxiliaryLedger` walk balance rows, so it has a walk of its own.
 class ThirdPartyLedger : public ReportProcedure {
  public:
   ThirdPartyLedger()
@@ -66,9 +67,9 @@ class ThirdPartyLedger : public ReportProcedure {
   }
 
   View Driver() override { return PeriodDriver(); }
-  void TakeRecord() override { RunAuxiliaryLedger(); }
+  void TakeRecord() override { ListAccounts(); }
 
-  void RunAuxiliaryLedger() {
+  void ListAccounts() {
     ExpectRows(Count(BuildAccountListQuery(TypedRanges())));
     std::string account;
     for (Rows accounts = Select(glo.SQL, {account}); accounts.Next(); ShowProgress(cue.NOMCUENTA)) {
