@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/data/globals.h"
-#include "platform/services/siblings.h"
 
 namespace talverin {
 
@@ -12,12 +11,9 @@ INIClass* ActiveIniManager = nullptr;
 
 namespace {
 
-constexpr const char* kSiblings[] = {"GRUV", "KW77", "PLIX0", "PLIX1", "PLIXC", "DWEN0"};
-
 ErrorClass LibraryErrorManager;
 INIClass LibraryIniManager{"VORB2.INI"};
 bool start_done = false;
-bool stop_done = false;
 
 [[gnu::constructor]] void InitLibraryObjects() {
   glo.NOMBREARCHIVO.clear();
@@ -43,12 +39,9 @@ void VORB2_INIT(ErrorClass* errors, INIClass* settings) {
   if (std::exchange(start_done, true)) return;
   if (errors) ActiveErrorManager = errors;
   if (settings) ActiveIniManager = settings;
-  for (const char* sibling : kSiblings) InitSibling(sibling, errors, settings);
 }
 
-void VORB2_KILL() {
-  if (std::exchange(stop_done, true)) return;
-  for (const char* sibling : kSiblings) KillSibling(sibling);
-}
+// GRUV, KW77 and the lookup libraries are part of this platform, and need no starting or stopping of their own.
+void VORB2_KILL() {}
 
 }  // namespace talverin

@@ -12,7 +12,7 @@ extern ErrorClass* ActiveErrorManager;
 extern INIClass* ActiveIniManager;
 
 extern "C" {
-/// Either object may be null. Each of the two works once; further calls do nothing.
+/// Either object may be null. The first call takes them; further calls do nothing.
 void VORB2_INIT(ErrorClass* errors, INIClass* settings);
 void VORB2_KILL();
 }
