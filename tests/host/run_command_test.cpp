@@ -122,16 +122,28 @@ TEST(RunCommand, APasswordInTheServersAddressIsRefusedBeforeItIsUsed) {
   EXPECT_THAT(folder.Files(), IsEmpty());
 }
 
-TEST(RunCommand, BooksThatAreMissingOrDamagedAreRefusedAndLeftAlone) {
+// A pipe would keep the run waiting for whoever writes to it: the books' kind is known before anything is
+// opened.
+TEST(RunCommand, BooksThatAreMissingDamagedOrNoFileAreRefusedAndLeftAlone) {
   const Folder folder;
-  Shell("echo no es una base de datos, aunque es bastante larga > rotos.db", folder);
-  for (const std::string file : {"faltan.db", "rotos.db"}) {
-    const Outcome run = Shell("talverin run " + kWindow + "--company 01 --output x.txt --db " + file, folder);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.errors, HasSubstr("No se pudieron abrir los libros " + file));
+  Shell(
+      "echo no es una base de datos, aunque es bastante larga > rotos.db; mkfifo tubo.db; mkdir carpeta.db; "
+      "ln -s tubo.db enlace.db",
+      folder);
+  const struct {
+    std::string file, reason;
+  } books[] = {{"faltan.db", "no existe"},       {"rotos.db", "dañado"},
+               {"tubo.db", "es una tubería"},    {"enlace.db", "es una tubería"},
+               {"carpeta.db", "es una carpeta"}, {"/dev/zero", "es un dispositivo"}};
+  for (const auto& [file, reason] : books) {
+    const Outcome run =
+        Shell("timeout 20 talverin run " + kWindow + "--company 01 --output x.txt --db " + file, folder);
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_THAT(run.errors, HasSubstr("No se pudieron abrir los libros " + file + ": ")) << file;
+    EXPECT_THAT(run.errors, HasSubstr(reason)) << file;
   }
   EXPECT_EQ(Shell("talverin init --db rotos.db", folder).status, 1);
-  EXPECT_THAT(folder.Files(), ElementsAre("rotos.db"));
+  EXPECT_THAT(folder.Files(), ElementsAre("carpeta.db", "enlace.db", "rotos.db", "tubo.db"));
   EXPECT_THAT(FileContents(folder / "rotos.db"), testing::StartsWith("no es"));
 }
 

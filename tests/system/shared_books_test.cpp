@@ -4,8 +4,8 @@
 #include "tests/support/program.h"
 
 // Books that the account "daemon" owns and posts to, in a folder that the clerk "nobody" may write to (1777) or
-// only read (755), with a write-ahead log or a rollback journal, and reports that the clerk runs on them. The
-// tests run as root, which can be either.
+// only read (755), with a write-ahead log or a rollback journal, and reports that the clerk runs on them, by
+// their own name and through a link in its own folder. The tests run as root, which can be either.
 namespace talverin::test {
 namespace {
 
@@ -16,25 +16,37 @@ constexpr const char* kClerk = "setpriv --reuid=nobody --regid=nogroup --clear-g
 const std::string kTrialBalance =
     "talverin run Vorb2:RptSACP --company 01 --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=4 "
     "--db libros/libros.db --output salida/balance.txt";
+const std::string kThroughTheLink = Replace(kTrialBalance, "libros/libros.db", "salida/libros.db");
 
 // A posting moves one peso between two classes, so the report's totals stay equal at every moment. With a
 // rollback journal, it waits while a report reads, as it would for any other reader.
-const std::string kPosting =
-    "sqlite3 -cmd '.timeout 20000' libros/libros.db \"UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE rowid = "
-    "(SELECT MIN(rowid) FROM SAC "
-    "WHERE CUENTA = '1' AND ANO = '2024' AND MES = '02'); UPDATE SAC SET CREDITOS = CREDITOS + 1 WHERE rowid = "
-    "(SELECT MIN(rowid) FROM SAC WHERE CUENTA = '2' AND ANO = '2024' AND MES = '02')\"";
+const std::string kPostingStatements =
+    "BEGIN; UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE rowid = (SELECT MIN(rowid) FROM SAC WHERE COMPANIA = "
+    "'01' "
+    "AND CUENTA = '1' AND ANO = '2024' AND MES = '02'); UPDATE SAC SET CREDITOS = CREDITOS + 1 WHERE rowid = "
+    "(SELECT MIN(rowid) FROM SAC WHERE COMPANIA = '01' AND CUENTA = '2' AND ANO = '2024' AND MES = '02'); "
+    "COMMIT;";
+const std::string kPosting = "sqlite3 -cmd '.timeout 20000' libros/libros.db \"" + kPostingStatements + "\"";
 
-// The books are in use and no log is written that the clerk could read alone.
-constexpr const char* kInUse = "otro programa los tiene abiertos, o los cerró sin pasar al archivo";
+// The trial balance's totals, as the owner reads them: the debits and credits of the classes.
+const std::string kOwnersTotals =
+    std::string(kOwner) +
+    "sqlite3 -cmd '.timeout 20000' libros/libros.db \"SELECT printf('%.2f %.2f', SUM(DEBITOS), SUM(CREDITOS)) "
+    "FROM SAC WHERE COMPANIA = '01' AND ANO = '2024' AND MES = '02' AND LENGTH(CUENTA) = 1\"";
+
+// The owner's program keeps the books open once it has posted, until the file "hecho" appears.
+const std::string kOwnerPostsAndStaysIn =
+    "(echo \"" + kPostingStatements + " SELECT 'registrado';\"; until [ -e hecho ]; do sleep 0.05; done) | " +
+    kOwner + "sqlite3 libros/libros.db >abierto & owner=$!\nuntil [ -s abierto ]; do sleep 0.05; done\n";
+
 constexpr const char* kChanged = "Los libros cambiaron mientras se leían";
 
 // One class gains a peso, and the table that follows is more than SQLite keeps in memory, so that it writes the
 // change out before the posting ends.
 const std::string kHalfAPosting =
     "PRAGMA cache_size = 10; BEGIN; UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE rowid = (SELECT MIN(rowid) FROM "
-    "SAC "
-    "WHERE CUENTA = '1' AND ANO = '2024' AND MES = '02'); CREATE TABLE RELLENO AS SELECT * FROM SAC; SELECT 1;";
+    "SAC WHERE COMPANIA = '01' AND CUENTA = '1' AND ANO = '2024' AND MES = '02'); CREATE TABLE RELLENO AS "
+    "SELECT * FROM SAC; SELECT 1;";
 
 // Stops the clerk's run as soon as it has begun a file, and says so.
 const std::string kStoppedOnceItWrites =
@@ -45,49 +57,58 @@ struct Sharing {
   const char* name;
   const char* folder_mode;
   const char* journal_mode;
-  const char* refusal_while_the_owner_has_them_open;  // None: the report prints.
-  const char* refusal_after_a_posting_stopped_half_way;
+  const char* refusal_after_a_posting_stopped_half_way;  // None: the report prints what was committed.
   const char* refusal_when_the_owner_posts_while_it_reads;
 };
 
 class SharedBooks : public testing::TestWithParam<Sharing> {
  protected:
   SharedBooks() {
-    const Outcome made =
-        Shell(std::string("chmod 755 . && mkdir libros salida && chmod 777 salida\n"
-                          "talverin demo --movements 300 --db libros/libros.db\n"
-                          "sqlite3 libros/libros.db \"INSERT INTO USU (USUARIO, GRUPO) VALUES "
-                          "('nobody', 'ADM'); PRAGMA journal_mode = ") +
-                  GetParam().journal_mode + "\" >/dev/null\nchown -R daemon: libros && chmod " +
-                  GetParam().folder_mode + " libros",
-              folder);
+    const Outcome made = Shell(std::string("chmod 755 . && mkdir libros salida && chmod 777 salida\n"
+                                           "talverin demo --movements 300 --db libros/libros.db\n"
+                                           "sqlite3 libros/libros.db \"INSERT INTO USU (USUARIO, GRUPO) VALUES "
+                                           "('nobody', 'ADM'); PRAGMA journal_mode = ") +
+                                   GetParam().journal_mode +
+                                   "\" >/dev/null\nchown -R daemon: libros && chmod " + GetParam().folder_mode +
+                                   " libros\n" + kClerk + "ln -s $PWD/libros/libros.db salida/libros.db",
+                               folder);
     EXPECT_EQ(made.status, 0) << made.errors;
     books = FileContents(folder / "libros/libros.db");
   }
 
-  // The debits and credits of the last line of totals.
+  // The debits and credits of the last line of totals, without the commas that group their digits.
   static Lines Totals(const std::string& page) {
     Lines amounts;
     for (const std::string& line : Split(page, '\n')) {
       if (line.find("TOTALES") == line.npos) continue;
       amounts.clear();
       for (const std::string& word : Split(line, ' '))
-        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) amounts.push_back(word);
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
+          amounts.push_back(Replace(word, ",", ""));
     }
     return amounts;
   }
 
-  // In the words given, with nothing in the clerk's folder.
+  // Those of kOwnersTotals, on one line.
+  static Lines AmountsOf(const std::string& line) { return Split(Replace(line, "\n", ""), ' '); }
+
+  Lines OwnersTotals() const {
+    const Outcome read = Shell(kOwnersTotals, folder);
+    EXPECT_EQ(read.status, 0) << read.errors;
+    return AmountsOf(read.out);
+  }
+
+  void ExpectPrinted(const Outcome& outcome, const Lines& totals,
+                     const std::string& page = "balance.txt") const {
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(Totals(FileContents(folder / ("salida/" + page))), totals) << page;
+  }
+
+  // In the words given, with nothing in the clerk's folder but its link.
   void ExpectRefused(const Outcome& outcome, const char* refusal) const {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, HasSubstr(refusal));
-    EXPECT_EQ(Shell("ls salida", folder).out, "");
-  }
-
-  void ExpectEqualTotals() const {
-    const Lines totals = Totals(FileContents(folder / "salida/balance.txt"));
-    ASSERT_EQ(totals.size(), 2u);
-    EXPECT_EQ(totals[0], totals[1]);
+    EXPECT_EQ(Shell("ls salida", folder).out, "libros.db\n");
   }
 
   // Nothing of the clerk's beside the books, and the owner can still post. Unless the owner posted meanwhile,
@@ -107,31 +128,50 @@ class SharedBooks : public testing::TestWithParam<Sharing> {
   std::string books;
 };
 
-TEST_P(SharedBooks, AReportByAnotherAccountLeavesThemAsTheyWere) {
-  const std::string report = kClerk + kTrialBalance + "; status=$?; touch hecho; wait; exit $status";
-  const Outcome printed = Shell(report, folder);
-  EXPECT_EQ(printed.status, 0) << printed.errors;
-  ExpectEqualTotals();
+// The owner's program has posted and keeps the books open, so that with a write-ahead log the posting is only
+// in the log; then it is killed, and the log stays as it was. The clerk reads it each time by either name, and
+// changes no byte of any file beside the books.
+TEST_P(SharedBooks, AReportByEitherNameReadsWhatTheOwnerHasCommitted) {
+  const Lines before = OwnersTotals();
+  ExpectPrinted(Shell(kClerk + kTrialBalance, folder), before);
+  ExpectPrinted(Shell(kClerk + kThroughTheLink, folder), before);
   ExpectLeftAsFound();
 
-  // SQLite's index of the owner's log, which the clerk cannot write to, would let the clerk see half a posting.
-  Shell("rm -f hecho salida/balance.txt", folder);
-  books = FileContents(folder / "libros/libros.db");
-  const std::string owner_in =
-      "(echo 'SELECT COUNT(*) FROM USU;'; until [ -e hecho ]; do sleep 0.05; done) | " + std::string(kOwner) +
-      "sqlite3 libros/libros.db >abierto &\nuntil [ -s abierto ]; do sleep 0.05; done\n";
-  const Outcome with_owner_in = Shell(owner_in + report, folder);
-  if (const char* refusal = GetParam().refusal_while_the_owner_has_them_open) {
-    ExpectRefused(with_owner_in, refusal);
-  } else {
-    EXPECT_EQ(with_owner_in.status, 0) << with_owner_in.errors;
-    ExpectEqualTotals();
+  // Each round writes its pages by the name it reads the books by.
+  const auto reports = [](const std::string& round) {
+    return kClerk + Replace(kTrialBalance, "balance", round + "-libros") + "\n" + kClerk +
+           Replace(kThroughTheLink, "balance", round + "-enlace") + "\n";
+  };
+  const Outcome outcome =
+      Shell(kOwnerPostsAndStaysIn + kOwnersTotals + ">leido\nmd5sum libros/* >sumas\n" + reports("abiertos") +
+                "md5sum --quiet -c sumas\nkill -KILL $owner; touch hecho; wait\n" + reports("muerto") +
+                "md5sum --quiet -c sumas && cat leido && rm hecho abierto leido sumas",
+            folder);
+  EXPECT_EQ(outcome.errors, "");
+  const Lines posted = AmountsOf(outcome.out);
+  EXPECT_NE(posted, before);
+  for (const char* page :
+       {"abiertos-libros.txt", "abiertos-enlace.txt", "muerto-libros.txt", "muerto-enlace.txt"})
+    ExpectPrinted(outcome, posted, page);
+  EXPECT_EQ(OwnersTotals(), posted);
+  ExpectLeftAsFound(/*owner_posted=*/true);
+}
+
+// SQLite keeps the log beside the name that its writer opened the books by, so that a clerk who cannot take
+// part in SQLite's locks could not find it by another of their names. An account that may write to them is not
+// refused.
+TEST_P(SharedBooks, BooksWithAnotherNameAreRefusedToAClerkWhoMayOnlyRead) {
+  Shell("ln libros/libros.db otro.db", folder);
+  for (const std::string& report : {kTrialBalance, Replace(kTrialBalance, "libros/libros.db", "otro.db")}) {
+    ExpectRefused(Shell(kClerk + report, folder), "tienen 2 nombres (enlaces duros)");
   }
+  ExpectPrinted(Shell(kTrialBalance, folder), OwnersTotals());
+  Shell("rm otro.db salida/balance.txt", folder);
   ExpectLeftAsFound();
 }
 
 // The owner posts while the clerk's run writes its pages. A reader that still held the books then would leave
-// the owner's log beside them, which would keep every clerk out until the owner came back.
+// the owner's log beside them until the last reader ended.
 TEST_P(SharedBooks, AReportLetsGoOfThemBeforeItWritesItsPages) {
   const Outcome outcome =
       Shell(kClerk + Replace(kTrialBalance, ".txt", ".pdf") + " --set QEV:NCOPIAS=40 & report=$!\n" +
@@ -142,8 +182,8 @@ TEST_P(SharedBooks, AReportLetsGoOfThemBeforeItWritesItsPages) {
   ExpectLeftAsFound(/*owner_posted=*/true);
 }
 
-// The clerk's run is stopped in mid-report, and the owner posts and folds the posting into the file; with a
-// rollback journal, the owner waits for the report instead.
+// The clerk's run began while nobody had the books open, and is stopped in mid-report; the owner opens them,
+// posts and folds the posting into the file. With a rollback journal, the owner waits for the report instead.
 TEST_P(SharedBooks, AReportDuringWhichTheOwnerPostsIsRefusedOrWaitedFor) {
   const Outcome outcome =
       Shell(kClerk +
@@ -165,6 +205,7 @@ TEST_P(SharedBooks, AReportDuringWhichTheOwnerPostsIsRefusedOrWaitedFor) {
 
 // The owner's program dies in a posting so large that half of it has reached the file, or the log.
 TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
+  const Lines committed = OwnersTotals();
   const Outcome stopped = Shell(
       "(echo \"" + kHalfAPosting + "\"; until [ -e hecho ]; do sleep 0.05; done) | " + std::string(kOwner) +
           "sqlite3 libros/libros.db >abierto & owner=$!\n"
@@ -172,51 +213,54 @@ TEST_P(SharedBooks, APostingStoppedHalfWayIsNeverRead) {
           "while kill -0 $owner 2>/dev/null; do sleep 0.05; done\n" +
           kClerk + kTrialBalance + "; status=$?; touch hecho; wait; rm hecho abierto; exit $status",
       folder);
-  ExpectRefused(stopped, GetParam().refusal_after_a_posting_stopped_half_way);
+  if (const char* refusal = GetParam().refusal_after_a_posting_stopped_half_way) {
+    ExpectRefused(stopped, refusal);
+  } else {
+    ExpectPrinted(stopped, committed);
+  }
+  EXPECT_EQ(OwnersTotals(), committed);
   ExpectLeftAsFound(/*owner_posted=*/true);
-
-  const Outcome printed = Shell(kClerk + kTrialBalance, folder);
-  EXPECT_EQ(printed.status, 0) << printed.errors;
-  ExpectEqualTotals();
+  ExpectPrinted(Shell(kClerk + kTrialBalance, folder), OwnersTotals());
 }
 
-// Each report either adds up or says why it cannot be trusted, and prints nothing. How many fall between
-// postings depends on the machine's speed; one after the last posting must print.
-TEST_P(SharedBooks, AReportWhileTheOwnerPostsIsOfOneMomentOrRefused) {
-  const Outcome reports =
-      Shell("(until [ -e hecho ]; do " + std::string(kOwner) + kPosting +
-                " || echo la escritura falló; sleep 0.3; done) & owner=$!\n"
-                "for run in $(seq 12); do\n"
-                "  rm -f salida/balance.txt\n"
-                "  if " +
-                kClerk + kTrialBalance +
-                " 2>salida/errores; then grep TOTALES salida/balance.txt\n"
-                "  else grep -qE '" +
-                std::string(kChanged) + "|" + kInUse +
-                "' "
-                "salida/errores &&\n"
-                "    [ ! -e salida/balance.txt ] && echo rechazado || cat salida/errores; fi\n"
-                "done\ntouch hecho; wait $owner",
-            folder);
-  for (const std::string& line : Split(Trim(reports.out), '\n')) {
-    if (line == "rechazado") continue;
-    const Lines totals = Totals(line);
-    ASSERT_EQ(totals.size(), 2u) << line;
-    EXPECT_EQ(totals[0], totals[1]);
-  }
+// One program of the owner's posts through one connection that it keeps open, and folds its log into the file
+// every few postings, while the clerk reports by either name in turn. Each report prints totals that are equal,
+// and no older than what the owner read just before it began, nor newer than what it read just after.
+TEST_P(SharedBooks, EveryReportWhileTheOwnerPostsIsOfOneMoment) {
+  const Outcome reports = Shell(
+      "(echo \"PRAGMA wal_autocheckpoint = 4; SELECT 'abierto';\"\n"
+      " until [ -e hecho ]; do echo \"" +
+          kPostingStatements + "\"; sleep 0.05; done) | " + kOwner +
+          "sqlite3 -cmd '.timeout 20000' libros/libros.db >abierto & owner=$!\n"
+          "until [ -s abierto ]; do sleep 0.05; done\n"
+          "for run in $(seq 6); do for report in '" +
+          kTrialBalance + "' '" + kThroughTheLink + "'; do\n  before=$(" + kOwnersTotals + ")\n  if " + kClerk +
+          "$report 2>salida/errores; then\n    echo \"$before|$(grep TOTALES salida/balance.txt)|$(" +
+          kOwnersTotals +
+          ")\"\n  else cat salida/errores; fi\n"
+          "done; done\ntouch hecho; wait $owner",
+      folder);
   EXPECT_EQ(reports.errors, "");
+  const Lines lines = Split(reports.out, '\n');
+  EXPECT_EQ(lines.size(), 12u) << reports.out;
+  for (const std::string& line : lines) {
+    const Lines parts = Split(line, '|');
+    ASSERT_EQ(parts.size(), 3u) << line;
+    const Lines before = AmountsOf(parts[0]), printed = Totals(parts[1]), after = AmountsOf(parts[2]);
+    ASSERT_EQ(printed.size(), 2u) << line;
+    EXPECT_EQ(printed[0], printed[1]) << line;
+    EXPECT_LE(std::stod(before[0]), std::stod(printed[0])) << line;
+    EXPECT_LE(std::stod(printed[0]), std::stod(after[0])) << line;
+  }
   Shell("rm -f hecho", folder);
   ExpectLeftAsFound(/*owner_posted=*/true);
-
-  const Outcome printed = Shell(kClerk + kTrialBalance, folder);
-  EXPECT_EQ(printed.status, 0) << printed.errors;
-  ExpectEqualTotals();
+  ExpectPrinted(Shell(kClerk + kThroughTheLink, folder), OwnersTotals());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SharedBooks,
-                         testing::Values(Sharing{"SharedFolder", "1777", "WAL", kInUse, kInUse, kChanged},
-                                         Sharing{"ReadOnlyFolder", "755", "WAL", kInUse, kInUse, kChanged},
-                                         Sharing{"ReadOnlyFolderAndRollbackJournal", "755", "DELETE", nullptr,
+                         testing::Values(Sharing{"SharedFolder", "1777", "WAL", nullptr, kChanged},
+                                         Sharing{"ReadOnlyFolder", "755", "WAL", nullptr, kChanged},
+                                         Sharing{"ReadOnlyFolderAndRollbackJournal", "755", "DELETE",
                                                  "un programa que escribía en ellos se detuvo a medias",
                                                  nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });

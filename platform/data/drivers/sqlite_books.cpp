@@ -3,8 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "platform/data/drivers/dialect.h"
 #include "platform/data/drivers/schema.h"
 #include "platform/data/drivers/sqlite_connection.h"
+#include "platform/data/drivers/sqlite_reading.h"
 #include "platform/data/drivers/statement_shape.h"
 #include "platform/runtime/guarded_file.h"
 #include "platform/runtime/pending_file.h"
@@ -72,56 +71,9 @@ class PooledCursor : public Cursor {
   std::function<void()> closed_;
 };
 
-bool Exists(const std::string& file) { return access(file.c_str(), F_OK) == 0; }
-
-bool CanWriteBeside(const std::string& file) {
-  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-  return access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
-}
-
-// Where another program writes to the books, or a writer of a rollback journal stopped half way.
-bool HasCompanions(const std::string& file) { return Exists(file + "-wal") || Exists(file + "-journal"); }
-
-// As the file's header says; a header that cannot be read is left for SQLite to refuse.
-bool HasWriteAheadLog(const std::string& file) {
-  constexpr std::streamoff kWriteVersion = 18;
-  std::ifstream books(file, std::ios::binary);
-  books.seekg(kWriteVersion);
-  return books.get() != 1;
-}
-
-/// A reader who may write beside the books shares them as any other program does, and so does any reader of
-/// books with a rollback journal, which needs nothing but locks on the file. A reader of a write-ahead log who
-/// may not write beside it reads the file alone while no other program has it open, under a lock that lets a
-/// writer change the file only through a log; `frozen` then says that ConfirmSnapshot must check that no writer
-/// began one meanwhile.
-Connection ConnectToRead(const std::string& file, bool& frozen) {
-  frozen = false;
-  if (CanWriteBeside(file)) {
-    Connection shared(file, Connection::Access::Write);
-    shared.Execute("PRAGMA query_only = 1");
-    return shared;
-  }
-  if (!HasWriteAheadLog(file)) return Connection(file, Connection::Access::Read);
-  if (!HasCompanions(file)) {
-    Connection alone(file, Connection::Access::ReadFrozen);
-    alone.HoldSharedLock();
-    frozen = !HasCompanions(file);
-    if (frozen) return alone;
-  }
-  // SQLite's index of the log, which this reader cannot write to, lets it see half a posting; and a log that
-  // its writer could not fold into the file when it closed holds postings that the file alone lacks.
-  throw DatabaseError(
-      "otro programa los tiene abiertos, o los cerró sin pasar al archivo lo que registró, y esta cuenta, que "
-      "no puede escribir en ellos ni en su carpeta, no puede entretanto leerlos en un solo momento. Vuelva a "
-      "intentarlo cuando quien registra en ellos los cierre (si ya lo hizo, cuando los abra y cierre otra "
-      "vez), o pida permiso para escribir en ellos y en su carpeta",
-      std::string(kInUse));
-}
-
 class Reader : public Database {
  public:
-  explicit Reader(std::string file) : guarded_(file), file_(std::move(file)) {
+  Reader(std::string name, std::string file) : guarded_(file), name_(std::move(name)), file_(std::move(file)) {
     Connect();
     LetGoIfIdle();
   }
@@ -142,18 +94,18 @@ class Reader : public Database {
     try {
       if (!connection_) Connect();
     } catch (const DatabaseError& error) {
-      throw Failure("No se pudieron leer los libros " + file_ + ": " + error.what());
+      throw Failure("No se pudieron leer los libros " + name_ + ": " + error.what());
     }
     connection_->Execute("BEGIN");
     in_snapshot_ = true;
   }
 
   void ConfirmSnapshot() override {
-    if (!frozen_ || !HasMoved()) return;
+    if (sharing_ != Sharing::FileAlone || !HasLog(file_)) return;
     throw DatabaseError(
-        "Los libros cambiaron mientras se leían, y esta cuenta, que no puede escribir en ellos ni en su "
-        "carpeta, no tenía cómo leerlos en un solo momento. Vuelva a intentarlo cuando no se esté registrando "
-        "en ellos, o pida permiso para escribir en ellos y en su carpeta",
+        "Los libros cambiaron mientras se leían: otro programa los abrió para registrar en ellos, y esta "
+        "cuenta, que no puede escribir en ellos ni en su carpeta, leía el archivo solo. Vuelva a intentarlo, "
+        "o pida permiso para escribir en ellos y en su carpeta",
         std::string(kBusy));
   }
 
@@ -173,26 +125,27 @@ class Reader : public Database {
   void Connect() {
     idle_by_shape_.clear();
     connection_.reset();
-    connection_.emplace(ConnectToRead(file_, frozen_));
+    ReadConnection joined = ConnectToRead(file_);
+    connection_.emplace(std::move(joined.connection));
+    sharing_ = joined.sharing;
     connection_->Execute("PRAGMA cache_size = -32000");
     connection_->Execute("SELECT COUNT(*) FROM USU");
   }
 
-  // The lock of a reader of the file alone is held only while it reads: held longer, it would keep a writer who
-  // closes the books from folding its log into them, and so keep this reader out until that writer comes back.
-  // Each read then sees the file afresh.
+  // A reader who cannot take part in SQLite's locks holds the books only while it reads. Held longer, the file
+  // alone would keep a writer who closes the books from folding its log into them, and the log would be kept
+  // beside them until the last such reader ends. Each read then sees the books afresh.
   void LetGoIfIdle() noexcept {
-    if (!frozen_ || in_snapshot_ || open_cursors_ > 0) return;
+    if (sharing_ == Sharing::AsAnyProgram || in_snapshot_ || open_cursors_ > 0) return;
     idle_by_shape_.clear();
     connection_.reset();
   }
 
-  bool HasMoved() const { return Exists(file_ + "-wal"); }
-
   const GuardedFile guarded_;
-  std::string file_;
+  std::string name_, file_;
   std::optional<Connection> connection_;
-  bool frozen_ = false, in_snapshot_ = false;
+  Sharing sharing_ = Sharing::AsAnyProgram;
+  bool in_snapshot_ = false;
   std::unordered_map<std::string, std::vector<Statement>> idle_by_shape_;
   int open_cursors_ = 0;
 };
@@ -244,11 +197,10 @@ void Populate(const std::string& empty_file, const BooksFiller& fill) {
 
 }  // namespace
 
-std::unique_ptr<Database> OpenBooks(const std::string& file) {
-  const std::string refusal = "No se pudieron abrir los libros " + file;
-  if (access(file.c_str(), R_OK) != 0) throw SystemFailure(refusal);
+std::unique_ptr<Database> OpenBooks(const std::string& name) {
+  const std::string refusal = "No se pudieron abrir los libros " + name;
   try {
-    return std::make_unique<Reader>(file);
+    return std::make_unique<Reader>(name, RealFileOf(name, refusal));
   } catch (const DatabaseError& error) {
     if (error.code == kBusy)
       throw Failure(refusal + ": otro programa los tiene bloqueados; vuelva a intentarlo");
