@@ -1,6 +1,9 @@
 #include "frame/periods.h"
 
+#include <algorithm>
+
 #include "platform/data/globals.h"
+#include "platform/runtime/failure.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
@@ -12,6 +15,26 @@ Sql PeriodText(std::string_view table) {
   const std::string prefix = std::string(table) + ".";
   return Sql("? ? ?", ColumnName(prefix + "ANO"), glo.DRIVERPEGAR, ColumnName(prefix + "MES"));
 }
+
+bool HasDigits(std::string_view text, std::size_t count) {
+  return text.size() == count &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Months "00" and "99" lie before and after every month of the year. With no year either, the range starts
+// before every period, or ends before them.
+std::string KeyOf(Period bound, std::string_view whole_year) {
+  const std::string year = Clip(bound.year), month = Clip(bound.month);
+  if (year.empty() && month.empty()) return "";
+  if (!HasDigits(year, 4) || !(month.empty() || HasDigits(month, 2))) {
+    throw Failure("El período «" + Quotable(year) + " " + Quotable(month) +
+                  "» no es un año de cuatro cifras con un mes de dos");
+  }
+  return year + (month.empty() ? std::string(whole_year) : month);
+}
+
+std::string FirstKey(Period first) { return KeyOf(first, "00"); }
+std::string LastKey(Period last) { return KeyOf(last, "99"); }
 
 }  // namespace
 
@@ -31,9 +54,15 @@ Sql CompanyAndPeriodOrder(std::string_view table) {
              ColumnName(prefix + "MES"));
 }
 
-Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last) {
+Sql PeriodRangeCondition(std::string_view table, Period first, Period last) {
   const Sql period = PeriodText(table);
-  return Sql("? >= ? AND ? <= ?", period, first, period, last);
+  return Sql("? >= ? AND ? <= ?", period, FirstKey(first), period, LastKey(last));
+}
+
+Filter PeriodRangeFilter(std::string_view table, Period first, Period last) {
+  const std::string prefix = std::string(table) + ":";
+  const Filter period("? & ?", FieldName(prefix + "ANO"), FieldName(prefix + "MES"));
+  return Filter("? >= ? AND ? <= ?", period, FirstKey(first), period, LastKey(last));
 }
 
 }  // namespace talverin

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/filter.h"
 #include "platform/data/sql.h"
 
 namespace talverin {
@@ -13,11 +14,22 @@ void SetMonthName(std::string_view month, std::string& name);
 /// GLO:DESCRIMES for GLO:MES.
 void SetMonthName();
 
+/// A year and a month, as the globals hold them.
+struct Period {
+  std::string_view year, month;
+};
+
 /// "SAC.COMPANIA,SAC.ANO || SAC.MES,SAC.ANO,SAC.MES": by company and period, first as the ranges compare the
 /// periods, which the period indexes give with no sort.
 Sql CompanyAndPeriodOrder(std::string_view table);
 
-/// "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", for the table named.
-Sql PeriodRangeCondition(std::string_view table, std::string_view first, std::string_view last);
+/// "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", for the table named. The books write a
+/// year with four digits and a month with two, so that joined they compare in the order of the periods. A bound
+/// without its month takes in the whole of its year; an empty one lies before every period; any other is a
+/// Failure.
+Sql PeriodRangeCondition(std::string_view table, Period first, Period last);
+
+/// The same in a view's filter: "CPC:ANO & CPC:MES >= '202311' AND ...".
+Filter PeriodRangeFilter(std::string_view table, Period first, Period last);
 
 }  // namespace talverin

@@ -11,8 +11,15 @@ namespace {
 constexpr const char* kClassificationList = "?GLO:QCL";
 constexpr const char* kEditRowButton = "?Button2";
 
-[[noreturn]] void RefuseValue(const Setting& setting) {
-  throw Failure("El valor «" + Quotable(setting.value) + "» no sirve para " + Quotable(setting.name));
+[[noreturn]] void RefuseValue(const Setting& setting, const std::string& hint) {
+  throw UsageError("El valor «" + Quotable(setting.value) + "» no sirve para " + Quotable(setting.name) + ". " +
+                   hint);
+}
+
+std::string HintFor(const Control& control) {
+  if (control.kind == Control::Kind::Check) return "Escriba 1 o 0";
+  if (control.kind == Control::Kind::Drop) return "Los valores son: " + Join(control.choices, ", ");
+  return control.picture.Hint();
 }
 
 void CheckUnlocked(const WindowManager& window, const Control& control) {
@@ -24,7 +31,7 @@ void Type(WindowManager& window, Control& control, const Setting& setting) {
   CheckUnlocked(window, control);
   const bool is_clicked = control.kind == Control::Kind::Check || control.kind == Control::Kind::Drop;
   const std::string before = control.field->Text();
-  if (!control.Store(setting.value)) RefuseValue(setting);
+  if (!control.Store(setting.value)) RefuseValue(setting, HintFor(control));
   // Nobody can click a box into the state that it already has.
   const bool changed = control.kind == Control::Kind::Drop || control.field->Text() != before;
   if (is_clicked && changed) window.Accept(control);
@@ -77,8 +84,8 @@ void Answers::Apply(const Setting& setting, WindowManager* window) {
   if (control) {
     Type(*window, *control, setting);
     fields_taken_.insert(setting.name);
-  } else if (global && !Picture(global->picture).Read(setting.value, global->field)) {
-    RefuseValue(setting);
+  } else if (global && !global->picture.Read(setting.value, global->field)) {
+    RefuseValue(setting, global->picture.Hint());
   }
 }
 

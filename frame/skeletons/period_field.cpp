@@ -1,14 +1,15 @@
 #include "frame/skeletons/period_field.h"
 
 #include "platform/data/fetch.h"
+#include "platform/data/names.h"
 #include "platform/services/lookups.h"
 
 namespace talverin {
 
 PeriodField::PeriodField(ParameterWindow& window, const PeriodNames& names, std::string& year,
                          std::string& month, Checked checked)
-    : year_entry(window.Entry(names.year, year, "s4")),
-      month_entry(window.Entry(names.month, month, "s2")),
+    : year_entry(window.Entry(names.year, year, YearPicture())),
+      month_entry(window.Entry(names.month, month, MonthPicture())),
       button(window.Button(names.button, "...", nullptr)),
       window_(window),
       year_(year),

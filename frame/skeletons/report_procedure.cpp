@@ -98,7 +98,12 @@ void ReportProcedure::OpenReport(const Layout& layout) {
   engine_.emplace(layout, pages_.emplace(ChosenSheet(layout)), ChosenFont());
 }
 
+bool ReportProcedure::ClassificationLeavesNothing() const {
+  return glo.CLASIFICADO && std::ranges::any_of(glo.QCL.Chosen(), IsEmptyRange);
+}
+
 bool ReportProcedure::TakeRecords() {
+  if (ClassificationLeavesNothing()) return false;
   const TextLine text_line = TextColumns();
   const View driver = Driver();
   const int row_count = driver.Count();

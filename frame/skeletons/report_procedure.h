@@ -33,6 +33,10 @@ class ReportProcedure {
   virtual TextLine TextColumns() = 0;
   virtual View Driver() = 0;
 
+  /// Whether the classification leaves no line to print, as it does when a line must lie in every chosen range
+  /// and one of them is empty; the report then says so, as it does for a period with no row.
+  virtual bool ClassificationLeavesNothing() const;
+
   /// False passes over the driving row in hand: no TakeRecord and no text line.
   virtual bool ValidateRecord() { return true; }
   virtual void TakeRecord() = 0;

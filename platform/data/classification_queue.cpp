@@ -17,6 +17,8 @@ QCL Completed(QCL row) {
 
 QCL qcl;
 
+bool IsEmptyRange(const QCL& row) { return Upper(Clip(row.DESDE)) > Upper(Clip(row.HASTA)); }
+
 void ClassificationQueue::Add(QCL row) {
   rows_.push_back(Completed(std::move(row)));
   Sort();
@@ -40,6 +42,10 @@ void ClassificationQueue::Free() {
 
 std::span<const QCL> ClassificationQueue::Chosen() const {
   return {std::find_if(rows_.begin(), rows_.end(), [](const QCL& row) { return row.CNS > 0; }), rows_.end()};
+}
+
+bool ClassificationQueue::EveryChosenRangeIsEmpty() const {
+  return !Chosen().empty() && std::ranges::all_of(Chosen(), IsEmptyRange);
 }
 
 void ClassificationQueue::Sort() {

@@ -19,6 +19,10 @@ struct QCL {
   bool IND_CIA = false;  ///< Its codes are kept per company.
 };
 
+/// Whether no code lies in the row's range: its first code comes after its last, as the statements compare
+/// them.
+bool IsEmptyRange(const QCL& row);
+
 /// The queue's record buffer: the row being edited.
 extern QCL qcl;
 
@@ -41,6 +45,9 @@ class ClassificationQueue {
 
   /// The rows that have a priority, the outermost first.
   std::span<const QCL> Chosen() const;
+
+  /// Whether rows were chosen and none of their ranges holds a code.
+  bool EveryChosenRangeIsEmpty() const;
 
  private:
   void Sort();

@@ -5,6 +5,17 @@
 #include "platform/runtime/text.h"
 
 namespace talverin {
+
+const Picture& YearPicture() {
+  static const Picture picture = Picture("n04").Within(1000, 9999);
+  return picture;
+}
+
+const Picture& MonthPicture() {
+  static const Picture picture = Picture("n02").Within(1, 13);
+  return picture;
+}
+
 namespace {
 
 // Values of user_may_set.
@@ -27,16 +38,16 @@ const NamedGlobal kGlobals[] = {
     {"GLO:DRIVERPEGAR", glo.DRIVERPEGAR.AsField(), "s", kSetByTheHost},
     {"GLO:FECHA", glo.FECHA, "d6."},
     {"GLO:HORA", glo.HORA, "n5"},
-    {"GLO:ANO", glo.ANO, "s4"},
-    {"GLO:MES", glo.MES, "s2"},
-    {"GLO:ANO_INCIAL", glo.ANO_INCIAL, "s4"},
-    {"GLO:MES_INICIAL", glo.MES_INICIAL, "s2"},
-    {"GLO:ANO_FINAL", glo.ANO_FINAL, "s4"},
-    {"GLO:MES_FINAL", glo.MES_FINAL, "s2"},
-    {"GLO:ANO1", glo.ANO1, "s4"},
-    {"GLO:MES1", glo.MES1, "s2"},
+    {"GLO:ANO", glo.ANO, YearPicture()},
+    {"GLO:MES", glo.MES, MonthPicture()},
+    {"GLO:ANO_INCIAL", glo.ANO_INCIAL, YearPicture()},
+    {"GLO:MES_INICIAL", glo.MES_INICIAL, MonthPicture()},
+    {"GLO:ANO_FINAL", glo.ANO_FINAL, YearPicture()},
+    {"GLO:MES_FINAL", glo.MES_FINAL, MonthPicture()},
+    {"GLO:ANO1", glo.ANO1, YearPicture()},
+    {"GLO:MES1", glo.MES1, MonthPicture()},
     {"GLO:DESCRIMES", glo.DESCRIMES, "s30"},
-    {"GLO:ANOCNT", glo.ANOCNT, "s4"},
+    {"GLO:ANOCNT", glo.ANOCNT, YearPicture()},
     {"GLO:F_I", glo.F_I, "d6."},
     {"GLO:CLASIFICADO", glo.CLASIFICADO, "n1"},
     {"GLO:TODAS_CUE", glo.TODAS_CUE, "n1"},

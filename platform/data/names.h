@@ -11,12 +11,18 @@ namespace talverin {
 struct NamedGlobal {
   std::string_view name;
   Field field;
-  const char* picture;
+  Picture picture;
 
   /// False for what says who is working and with what rights, which only the host sets, and for the statements
   /// that a window composes for its report, which nobody may type in its place.
   bool user_may_set = true;
 };
+
+/// How a period is typed wherever it is: a year of four digits, and a month from 1 to 13 that is kept with the
+/// two digits that the books write, "2" as "02". The ranges of periods compare the two joined, so nothing else
+/// may pass.
+const Picture& YearPicture();
+const Picture& MonthPicture();
 
 /// "GLO:ANO" or "qev:logo"; null when there is none.
 const NamedGlobal* FindGlobal(std::string_view name);

@@ -17,16 +17,6 @@ using Kind = Control::Kind;
 
 constexpr double kMostOfScreen = 0.92;
 
-std::string WhatFits(const Picture& picture) {
-  const std::string width = std::to_string(picture.width());
-  switch (picture.kind()) {
-    case Picture::Kind::Date:
-      return "Escriba una fecha válida, como " + picture.Format(Date::From(2024, 12, 31));
-    case Picture::Kind::Number: return "Escriba un número de hasta " + width + " cifras";
-    default: return "Este campo admite hasta " + width + " caracteres";
-  }
-}
-
 bool MovesInList(const QKeyEvent& event) {
   const int key = event.key();
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -146,7 +136,7 @@ class WindowDialog : public ModalDialog {
   bool StoreFieldOf(const ControlView& entry) {
     for (ControlView& part : form_.views()) {
       if (!part.SharesFieldWith(entry) || part.StoreTyped()) continue;
-      Notify(WhatFits(part.control.picture), window_.title(), MessageBox::Icon::Exclamation);
+      Notify(part.control.picture.Hint(), window_.title(), MessageBox::Icon::Exclamation);
       window_.Focus(part.control);
       return false;
     }

@@ -47,7 +47,8 @@ struct Control {
     List,
   };
 
-  /// What control security did. The window's own code cannot undo it.
+  /// What control security did. The window's own code can neither undo it nor change the value of a locked
+  /// control: whatever an event does to it is put back.
   enum class Lock { None, Disabled, Hidden };
 
   Control& Tip(std::string tip_text);

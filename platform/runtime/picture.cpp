@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <utility>
 
@@ -229,7 +230,36 @@ bool Picture::Read(std::string_view typed, Field field) const {
 bool Picture::ReadNumber(std::string_view typed, Field field) const {
   const std::string plain = decimals_ > 0 ? Replace(typed, ",", "") : std::string(typed);
   if (decimals_ == 0 && plain.find('.') != plain.npos) return false;
-  return Length(plain) <= width_ && Decimal::Parse(plain, decimals_) && field.Set(plain);
+  if (Length(plain) > width_ || !Decimal::Parse(plain, decimals_) || !IsWithinBounds(plain)) return false;
+  return field.Set(zero_filled_ && field.As<std::string>() ? Format(plain) : plain);
+}
+
+bool Picture::IsWithinBounds(std::string_view plain) const {
+  if (!bounds_) return true;
+  long long number = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), number);
+  return error == std::errc() && end == plain.data() + plain.size() && number >= bounds_->first &&
+         number <= bounds_->second;
+}
+
+Picture& Picture::Within(long long lowest, long long highest) {
+  Expect(kind_ == Kind::Number && decimals_ == 0 && lowest <= highest);
+  bounds_.emplace(lowest, highest);
+  return *this;
+}
+
+std::string Picture::Hint() const {
+  const std::string width = std::to_string(width_);
+  switch (kind_) {
+    case Kind::Date: return "Escriba una fecha válida, como " + Format(Date::From(2024, 12, 31));
+    case Kind::Number:
+      if (bounds_) {
+        return "Escriba un número del " + std::to_string(bounds_->first) + " al " +
+               std::to_string(bounds_->second);
+      }
+      return "Escriba un número de hasta " + (width_ == 1 ? "una cifra" : width + " cifras");
+    default: return "Este campo admite hasta " + width + " caracteres";
+  }
 }
 
 // Either end may hold the year, since nothing else has four digits.

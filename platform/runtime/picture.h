@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/runtime/field.h"
 
@@ -16,7 +18,8 @@ namespace talverin {
 ///     d6., d10         29.02.2024, 2024/02/29        t4.          14.05.09, from seconds since midnight
 ///
 /// A closing "b" prints zero as a blank. A number too long for its picture widens; nothing is ever padded with
-/// blanks, since placing a value is the page's business.
+/// blanks, since placing a value is the page's business. A text typed under a zero-filled picture is kept as
+/// the picture prints it: "2" under "n02" is "02".
 class Picture {
  public:
   enum class Kind { Text, Number, Date, Time };
@@ -36,6 +39,12 @@ class Picture {
   /// Stores what a user typed. False, and no change, when it does not fit the picture or the field.
   bool Read(std::string_view typed, Field field) const;
 
+  /// Refuses, when it is typed, a whole number outside these bounds.
+  Picture& Within(long long lowest, long long highest);
+
+  /// What a user may type, in a sentence: "Escriba un número del 1 al 13".
+  std::string Hint() const;
+
   Kind kind() const { return kind_; }
   int width() const { return width_; }  ///< In characters; 0 for any.
   int decimals() const { return decimals_; }
@@ -50,6 +59,7 @@ class Picture {
   void AppendTime(long long seconds, std::string& printed) const;
   bool ReadNumber(std::string_view typed, Field field) const;
   bool ReadDate(std::string_view typed, Field field) const;
+  bool IsWithinBounds(std::string_view plain) const;
 
   Kind kind_ = Kind::Text;
   int width_ = 0;
@@ -59,6 +69,7 @@ class Picture {
   bool blank_zero_ = false;
   bool year_first_ = false;
   char separator_ = '/';
+  std::optional<std::pair<long long, long long>> bounds_;
 };
 
 }  // namespace talverin

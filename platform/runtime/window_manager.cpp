@@ -1,6 +1,7 @@
 #include "platform/runtime/window_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/failure.h"
 #include "platform/runtime/screen.h"
@@ -88,8 +89,33 @@ Control& WindowManager::AddCloseButton(std::string name, std::string text, std::
   return AddButton(*close_button_);
 }
 
+namespace {
+
+// The values of the controls that security locks, put back after each event whatever the window's code did to
+// them: a lookup beside one, a copy of another field, a default.
+class LockedValues {
+ public:
+  explicit LockedValues(const std::deque<Control>& controls) {
+    for (const Control& control : controls) {
+      const bool keeps_value = control.field && control.kind != Kind::Display;
+      if (keeps_value && control.lock != Control::Lock::None)
+        kept_.emplace_back(*control.field, control.field->Text());
+    }
+  }
+  LockedValues(const LockedValues&) = delete;
+  ~LockedValues() {
+    for (const auto& [field, text] : kept_) field.Set(text);
+  }
+
+ private:
+  std::vector<std::pair<Field, std::string>> kept_;
+};
+
+}  // namespace
+
 void WindowManager::Accept(Control& control) {
   if (!control.on_accept || control.lock != Control::Lock::None) return;
+  const LockedValues locked(controls_);
   try {
     control.on_accept();
   } catch (const Failure& failure) {

@@ -1,3 +1,4 @@
+#include "frame/periods.h"
 #include "frame/skeletons/period_field.h"
 #include "platform/data/tables.h"
 #include "platform/services/lookups.h"
@@ -20,9 +21,7 @@ void BuildRangeListFilter() {
   glo.ORDEN = Order("CPC:COMPANIA,CPC:ANO,CPC:MES,CPC:NOMPERIODO");
   glo.FILTRADO = Filter("UPPER(CLIP(CPC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))");
   if (!glo.TODAS_CUE) return;
-  const Filter period("UPPER(CLIP(CPC:ANO)) & UPPER(CLIP(CPC:MES))");
-  glo.FILTRADO.Append(" AND ? >= UPPER(CLIP(glo:ano)) & UPPER(CLIP(glo:mes))", period)
-      .Append(" AND ? <= UPPER(CLIP(glo:ano_final)) & UPPER(CLIP(glo:mes_final))", period);
+  glo.FILTRADO.Append(" AND ?", PeriodRangeFilter("CPC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
 }
 
 class PeriodsWindow : public ParameterWindow {

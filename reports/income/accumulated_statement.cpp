@@ -55,7 +55,7 @@ PerGroup<GroupForm> ComparativeForms() {
 // The latest period first, whose rows the budget goes by.
 void BuildAccountPeriodQuery() {
   glo.SQL = Sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
-                PeriodRangeCondition("SAC", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL));
+                PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
   // Without the years, SQLite reads the whole range of every account to find the rows of this one.
   glo.SQL.Append(" AND SAC.ANO >= ? AND SAC.ANO <= ?", glo.ANO, glo.ANO_FINAL);
   AppendClassificationFilter(glo.SQL);

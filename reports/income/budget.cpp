@@ -39,7 +39,7 @@ std::vector<const Dimension*> FetchBudgetDimensions(const std::string& item) {
 Budget Budget::OfMonth() { return Budget(MonthCondition(glo.ANO, glo.MES)); }
 
 Budget Budget::OfRange() {
-  return Budget(PeriodRangeCondition("PGMD", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL));
+  return Budget(PeriodRangeCondition("PGMD", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
 }
 
 BudgetMatch Budget::FetchBudgetAmount(const SAC& row) {

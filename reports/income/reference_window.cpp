@@ -1,4 +1,5 @@
 #include "classification/conditions.h"
+#include "frame/periods.h"
 #include "platform/data/tables.h"
 #include "platform/runtime/text.h"
 #include "reports/income/procedures.h"
@@ -17,11 +18,8 @@ const Listed kWindow{{.name = "Vorb2:WinRptSlcPyG",
 
 void BuildReferenceFilter() {
   glo.ORDEN = Order("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");
-  Filter conditions(
-      "UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR))"
-      " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) >=  UPPER(CLIP(GLO:ANO)) & UPPER(CLIP(GLO:MES))"
-      " AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) <= UPPER(CLIP(GLO:ANO_FINAL)) & "
-      "UPPER(CLIP(GLO:MES_FINAL))");
+  Filter conditions("UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR)) AND ?",
+                    PeriodRangeFilter("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
   for (const QCL& row : glo.QCL.Chosen()) {
     glo.ORDEN.AddToList(FieldName(Upper(Clip(row.CAMPO))));
     conditions.Append(" AND ?", FilterRangeOf(row));

@@ -12,4 +12,6 @@ Sql AnyChosenRangeCondition() {
   return Sql(" AND (?)", any);
 }
 
+bool EveryChosenRangeIsEmpty() { return glo.CLASIFICADO && glo.QCL.EveryChosenRangeIsEmpty(); }
+
 }  // namespace talverin::journal

@@ -8,4 +8,7 @@ namespace talverin::journal {
 /// classified, or no range is chosen.
 Sql AnyChosenRangeCondition();
 
+/// Whether that condition lets no line through: every chosen range is empty.
+bool EveryChosenRangeIsEmpty();
+
 }  // namespace talverin::journal

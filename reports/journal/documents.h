@@ -5,16 +5,17 @@
 
 #include "platform/data/sql.h"
 
-/// Document numbers: users type them as numbers, and the books keep them as texts of six digits.
+/// Document numbers: users type them as numbers, and the books keep them as texts of digits, mostly six but not
+/// always.
 namespace talverin::journal {
 
-/// Two bounds as they were typed: "12" stands for "000012".
+/// Two bounds as they were typed: "12" stands for "000012", and for "012" and "12" too.
 class DocumentRange {
  public:
   DocumentRange(std::string_view first, std::string_view last);
 
-  /// " AND " and the condition on MCH.DOCUMENTO, or on MCP.DOCUMENTO. A document of seven digits lies after
-  /// every one of six.
+  /// " AND " and the condition on MCH.DOCUMENTO, or on MCP.DOCUMENTO: its value lies between the bounds. A
+  /// document that is not a number lies in no range.
   Sql OfLines() const;
   Sql OfHeaders() const;
 

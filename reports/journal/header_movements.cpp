@@ -55,6 +55,7 @@ class HeaderMovements : public VoucherListing {
   View Driver() override {
     return PublishedPeriodDriver(glo.ANO, glo.MES, Order("cpc:compania,cpc:ano,cpc:mes"));
   }
+  bool ClassificationLeavesNothing() const override { return EveryChosenRangeIsEmpty(); }
   void TakeRecord() override { PrintHeaderMovements(); }
 
   void PrintHeaderMovements() {

@@ -51,6 +51,8 @@ class Journal : public ReportProcedure {
     mcp = {};
   }
 
+  bool ClassificationLeavesNothing() const override { return EveryChosenRangeIsEmpty(); }
+
   Layout BuildLayout() override {
     std::vector<Row> captions{kSides.MovementCaptions({Caption("CUENTA", kAccount)})};
     if (detailed_) {

@@ -47,6 +47,8 @@ class VoucherMovements : public VoucherListing {
 
  private:
   View Driver() override { return LogoDriver(); }
+  // The window asks for a classification, but these lines are not bound by it.
+  bool ClassificationLeavesNothing() const override { return false; }
   void TakeRecord() override { PrintVoucherMovements(); }
 
   void PrintVoucherMovements() {

@@ -22,7 +22,7 @@ Sql RangesBy(Sql (*range_of)(const QCL&)) {
 Sql ChosenPeriod() { return Sql("SAC.ANO = ? AND SAC.MES = ?", glo.ANO, glo.MES); }
 
 Sql ChosenPeriodRange() {
-  return PeriodRangeCondition("SAC", glo.ANO + glo.MES, glo.ANO_FINAL + glo.MES_FINAL);
+  return PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL});
 }
 
 Sql CompanyRows(const Sql& periods) {

@@ -1,5 +1,7 @@
 #include "reports/third_party/asked_ranges.h"
 
+#include <algorithm>
+
 #include "classification/conditions.h"
 #include "frame/periods.h"
 #include "platform/data/globals.h"
@@ -10,8 +12,8 @@ namespace talverin::third_party {
 Sql PeriodsAndThirdParties(std::string_view table) {
   const Sql company = ColumnName(std::string(table) + ".COMPANIA");
   const Sql code = ColumnName(std::string(table) + ".IDTERCERO");
-  const Sql periods = PeriodRangeCondition(table, Clip(glo.ANO_INCIAL) + Clip(glo.MES_INICIAL),
-                                           Clip(glo.ANO_FINAL) + Clip(glo.MES_FINAL));
+  const Sql periods =
+      PeriodRangeCondition(table, {glo.ANO_INCIAL, glo.MES_INICIAL}, {glo.ANO_FINAL, glo.MES_FINAL});
   return Sql("? = ? AND ? AND ? <= ? AND ? >= ?", company, glo.CIAUSR, periods, code, Clip(glo.HASTA), code,
              Clip(glo.DESDE));
 }
@@ -31,5 +33,7 @@ Sql ClassificationRanges() {
   }
   return ranges;
 }
+
+bool SomeDimensionRangeIsEmpty() { return std::ranges::any_of(ClassifiedDimensions(), IsEmptyRange); }
 
 }  // namespace talverin::third_party

@@ -18,4 +18,7 @@ std::vector<QCL> ClassifiedDimensions();
 /// " AND " and the range of each of those.
 Sql ClassificationRanges();
 
+/// Whether one of those ranges is empty, so that no row lies in them all.
+bool SomeDimensionRangeIsEmpty();
+
 }  // namespace talverin::third_party

@@ -45,6 +45,9 @@ class BalanceCatalogue : public ReportProcedure {
                         "#REPORT,AT(271,1229,7938,9052),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,250)") {}
 
  private:
+  // The window's statement takes the rows that lie in any one of the chosen ranges.
+  bool ClassificationLeavesNothing() const override { return glo.QCL.EveryChosenRangeIsEmpty(); }
+
   Layout BuildLayout() override {
     Layout layout =
         LayoutWith({.company = SetCompanyHeader(), .title = "SALDOS POR TERCEROS", .reference = Reference()});

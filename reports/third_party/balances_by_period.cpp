@@ -81,6 +81,8 @@ void BalancesByPeriod::Init() {
   mch = {};
 }
 
+bool BalancesByPeriod::ClassificationLeavesNothing() const { return SomeDimensionRangeIsEmpty(); }
+
 void BalancesByPeriod::TakeRecord() {
   PrintThirdPartyRows();
   if (!glo.CLASIFICADO && !glo.TODAS_CUE) Print(totals_line_);

@@ -33,6 +33,7 @@ class BalancesByPeriod : public ReportProcedure {
   // The accounting.
   void Init() override;
   View Driver() override { return PeriodDriver(glo.ANO_INCIAL, glo.MES_INICIAL); }
+  bool ClassificationLeavesNothing() const override;
   void TakeRecord() override;
   void PrintThirdPartyRows();
   void StartGroup(const Balance& sum);

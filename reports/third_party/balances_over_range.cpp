@@ -57,6 +57,7 @@ class BalancesOverRange : public MovementListing {
 
  private:
   void Init() override { SetMonthName(); }
+  bool ClassificationLeavesNothing() const override { return SomeDimensionRangeIsEmpty(); }
 
   Layout BuildLayout() override {
     return LayoutWith({.company = glo.EMPRESA,

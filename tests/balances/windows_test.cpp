@@ -116,6 +116,24 @@ TEST_P(EveryBalanceWindow, LooksUpThePeriodAndTheLevel) {
              Choose("4"), ExpectShown("?glo:nvl", "4")});
 }
 
+TEST_P(EveryBalanceWindow, TakesAMonthOfOneDigitForThatMonthAndRefusesWhatIsNoPeriod) {
+  user.Play(window.open,
+            {Type("?GLO:ANO", "2024"), Type("?GLO:MES", "2"), ExpectShown("?GLO:MES", "02"),
+             ExpectRefused("?GLO:MES", "0"), ExpectRefused("?GLO:MES", "14"), ExpectRefused("?GLO:MES", "1x"),
+             ExpectRefused("?GLO:ANO", "24"), Type("?glo:nvl", "2"), Press(kReportButton),
+             ExpectReport(window.report), Do([] { EXPECT_EQ(glo.MES, "02"); })});
+}
+
+// The month is locked at what the window opened with, an empty one.
+TEST_P(EveryBalanceWindow, ALockedMonthIsNotFilledByThePeriodLookup) {
+  books.Execute("INSERT INTO SPR SELECT APLICACION, '" + window.name +
+                "', '1' FROM PER;"
+                "INSERT INTO SCC SELECT SPR.APLICACION, SPR.PROCESO, GRUPO, '?GLO:MES', '1D' FROM SPR, PER");
+  user.Play(window.open,
+            {ExpectEnabled("?GLO:MES", false), Press(kPeriodButton), Choose("2023|12"),
+             ExpectShown("?GLO:ANO", "2023"), ExpectShown("?GLO:MES", ""), Do([] { EXPECT_EQ(glo.MES, ""); })});
+}
+
 TEST_P(EveryBalanceWindow, ObeysControlSecurityAndRights) {
   books.Execute("INSERT INTO SPR SELECT APLICACION, '" + window.name +
                 "', '1' FROM PER;"

@@ -114,7 +114,9 @@ TEST_F(Picker, SecurityLocksTheEditorsControls) {
   books.Execute(
       "INSERT INTO SPR SELECT APLICACION, 'Vorb2:FrmQCL', '1' FROM PER;"
       "INSERT INTO SCC SELECT APLICACION, 'Vorb2:FrmQCL', GRUPO, '?QCL:HASTA', '1D' FROM PER");
-  user.Play(Vorb2_wincla, {Edit("Tercero"), ExpectEnabled(kTo, false), ExpectEnabled(kFrom)});
+  // Neither a lower bound typed nor one chosen fills the locked upper one.
+  user.Play(Vorb2_wincla, {Edit("Tercero"), ExpectEnabled(kTo, false), ExpectEnabled(kFrom), Type(kFrom, "T1"),
+                           ExpectRange("T1", ""), Press(kFromButton), Choose("T2"), ExpectRange("T2", "")});
 }
 
 }  // namespace

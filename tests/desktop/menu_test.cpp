@@ -130,6 +130,14 @@ TEST_F(MenuReport, AsksForItsGlobalsAndClassifiesOnlyWhenTicked) {
                                  "R(T,A2) 202402 0"));
 }
 
+TEST_F(MenuReport, TakesAMonthOfOneDigitForThatMonthAndRefusesWhatIsNoPeriod) {
+  report.globals = {{"Año", "GLO:ANO"}, {"Mes", "GLO:MES"}};
+  Launch({Type("?GLO:ANO", "2024"), Type("?GLO:MES", "2"), ExpectShown("?GLO:MES", "02"),
+          ExpectRefused("?GLO:MES", "13x"), ExpectRefused("?GLO:MES", "0"), ExpectRefused("?GLO:ANO", "24"),
+          Press("?Reporte")});
+  EXPECT_THAT(calls, ElementsAre("R() 202402 0"));
+}
+
 TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
   report.prepared_by = "Vorb2:WinRptSACP";
   for (const bool prepared : {true, false}) {

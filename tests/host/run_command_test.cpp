@@ -46,15 +46,13 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow + "--set glo:orden=USUARIO", "", "glo:orden no se puede cambiar"},
       {kWindow + "--set GLO:NADA=1", "", "Nombre desconocido: GLO:NADA"},
       {kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
-      {kWindow + "--set GLO:ANO=20245", "", "«20245» no sirve para GLO:ANO"},
-      {kReport + "--set GLO:NVL=x", "", "«x» no sirve para GLO:NVL"},
-      {kWindow + "--set GLO:TIP_INF=Largo", "", "«Largo» no sirve"},
       {kWindow + "--classify Area=A..B", "", "No se puede clasificar por Area"},
-      {kWindow + "--classify Ccosto=A..123456789012345678901", "", "no sirve para Ccosto"},
       {kWindow + "--set GLO:MES=", "", "Diligencie Campos de pantalla"},
       {kWindow + "--set GLO:MES=13", "", "Periodo no encontrado"},
       {kWindow + "--set GLO:NVL=9", "", "Nivel de Cuenta no Definido"},
       {kReport + "--set GLO:MES=13", "", "No hay nada que imprimir"},
+      {kWindow + "--classify Ccosto=B..A", "", "Balance de Prueba: No hay nada que imprimir"},
+      {kWindow + "--classify Ccosto=A..B --classify Tercero=T2..", "", "No hay nada que imprimir"},
       {kWindow,
        "DROP INDEX SACLLAVE; DROP INDEX SACLLAVE1; DROP INDEX SACPERIODO; ALTER TABLE SAC DROP COLUMN CREDITOS",
        "no such column: SAC.CREDITOS"},
@@ -82,6 +80,39 @@ TEST(RunCommand, AWrongCommandLineIsUsage) {
         kWindow + "--output x.txt --set ANO", kWindow + "--output x.txt --classify Ccosto=A",
         kWindow + "--output x --destination Fax", kWindow + "--output x.txt --arg sobra"}) {
     EXPECT_EQ(books.RunRaw(words).status, 2) << words;
+  }
+}
+
+TEST(RunCommand, AValueThatDoesNotFitIsUsageAndTheMessageSaysWhatFits) {
+  const Books books(kTwoCostCentres);
+  const std::string kMonth = "no sirve para GLO:MES. Escriba un número del 1 al 13\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {kWindow + "--set GLO:ANO=20245", "«20245» no sirve para GLO:ANO. Escriba un número del 1000 al 9999\n"},
+      {kReport + "--set GLO:ANO=24", "«24» no sirve para GLO:ANO. Escriba un número del 1000 al 9999\n"},
+      {kWindow + "--set GLO:MES=0", "«0» " + kMonth},
+      {kWindow + "--set GLO:MES=14", "«14» " + kMonth},
+      {kReport + "--set GLO:MES=1x", "«1x» " + kMonth},
+      {kReport + "--set GLO:MES=002", "«002» " + kMonth},
+      {"Vorb2:RptMCH --set GLO:MES_FINAL=-1", "«-1» no sirve para GLO:MES_FINAL. Escriba un"},
+      {kReport + "--set GLO:NVL=x", "«x» no sirve para GLO:NVL. Escriba un número de hasta 3 cifras\n"},
+      {kWindow + "--set GLO:TIP_INF=Largo",
+       "«Largo» no sirve para GLO:TIP_INF. Los valores son: Resumido, Detallado"},
+      {kWindow + "--classify Ccosto=A..123456789012345678901",
+       "no sirve para Ccosto. Este campo admite hasta 20"}};
+  for (const auto& [words, message] : cases) {
+    const Outcome run = books.Run(words);
+    EXPECT_EQ(run.status, 2) << words;
+    EXPECT_THAT(run.errors, HasSubstr(message));
+    EXPECT_THAT(books.output().Files(), IsEmpty()) << words;
+  }
+}
+
+TEST(RunCommand, AMonthOfOneDigitIsThatMonthInAWindowAndInAReport) {
+  const Books books(kTwoCostCentres);
+  for (const std::string& words : {kWindow, kReport}) {
+    const Lines february = books.Body(words, "SALDO");
+    EXPECT_THAT(february, testing::Contains(HasSubstr("15.00"))) << words;
+    EXPECT_EQ(books.Body(words + "--set GLO:MES=2", "SALDO"), february) << words;
   }
 }
 

@@ -92,9 +92,8 @@ TEST_F(IncomeWindows, ByReferenceKeepsThePeriodAndChecksBothEnds) {
 
 TEST_F(IncomeWindows, ByReferenceTurnsThePickersRowsIntoAFilterAndRemembersThem) {
   const std::string periods =
-      "(UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR)) AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) >=  "
-      "UPPER(CLIP(GLO:ANO)) & UPPER(CLIP(GLO:MES)) AND UPPER(CLIP(SAC:ANO)) & UPPER(CLIP(SAC:MES)) <= "
-      "UPPER(CLIP(GLO:ANO_FINAL)) & UPPER(CLIP(GLO:MES_FINAL))";
+      "(UPPER(CLIP(SAC:COMPANIA)) = UPPER(CLIP(GLO:CIAUSR)) AND SAC:ANO & SAC:MES >= '202402' AND "
+      "SAC:ANO & SAC:MES <= '202402'";
   user.Play(Vorb2_WinRptSlcPyG, {
       Press("?CallLookup"), Choose("2024|02"), Press("?Button1"),
       ExpectRows("?GLO:QCL", {"0|Ubicacion|||SAC:UBICACION", "0|Ccosto|||SAC:CENTROCOSTO", "0|Depto|||SAC:DEPTO",

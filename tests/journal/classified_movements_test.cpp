@@ -44,6 +44,27 @@ TEST_F(ClassifiedMovements, FailuresAreTold) {
   EXPECT_THAT(Refusal(kOverYearEnd), HasSubstr("WDUM no such table"));
 }
 
+// Joined to the year, "1" would have compared as a month after "02".
+TEST_F(ClassifiedMovements, AMonthTypedWithOneDigitIsThatMonth) {
+  const std::string to_month =
+      "Vorb2:WinRptMCH --set GLO:ANO_INCIAL=2023 --set GLO:MES_INICIAL=12 --set GLO:ANO_FINAL=2024 "
+      "--set GLO:MES_FINAL=";
+  for (const char* month : {"1", "01", " 1 "}) {
+    EXPECT_THAT(Body(to_month + "'" + month + "'"),
+                ElementsAre(kOldSale, "Totales|Por|7.00|0.00", "Total General ...|7.00|0.00"))
+        << month;
+  }
+  EXPECT_EQ(Body(to_month + "13"), Body(kOverYearEnd));
+}
+
+TEST_F(ClassifiedMovements, ALockedFinalMonthTakesNoCopyOfTheFirst) {
+  books.Execute(
+      "INSERT INTO SPR SELECT APLICACION, 'Vorb2:WinRptMCH', '1' FROM PER;"
+      "INSERT INTO SCC SELECT APLICACION, 'Vorb2:WinRptMCH', GRUPO, '?glo:mes_final', '1D' FROM PER");
+  Play(Vorb2_WinRptMCH, {Type("?glo:ano_incial", "2024"), Choose("2024|02"),
+                         ExpectShown("?glo:ano_final", "2024"), ExpectShown("?glo:mes_final", "")});
+}
+
 TEST_F(ClassifiedMovements, WindowFillsThePeriodsAndRemembersTheClassification) {
   Play(Vorb2_WinRptMCH, {Press("?Button1"),
                          ExpectMessage("Debe Indicar Campos de Pantalla "),

@@ -42,6 +42,9 @@ TEST_F(DeferredItems, ByDocumentTheNumbersBoundThePostings) {
   EXPECT_EQ(Body(by_document + "9", "Factura|Fecha|Tercero"), first_item);
   books.Execute("UPDATE MCH SET DOCUMENTO = '1000000' WHERE DOCUMENTO = '000010'");
   EXPECT_EQ(Body(by_document + "999999", "Factura|Fecha|Tercero"), first_item);
+  books.Execute("UPDATE MCH SET DOCUMENTO = '09' WHERE DOCUMENTO = '000009'");
+  EXPECT_THAT(Body(by_document + "999999", "Factura|Fecha|Tercero"),
+              ElementsAre(first_item[0], kCaptions, "2024|02|FV|09|413505|Ventas|200.00|CR"));
 }
 
 TEST_F(DeferredItems, TextFileHasALineForEachItem) {

@@ -34,6 +34,14 @@ TEST_F(Journal, ClassifiedLineCountsOnceUnderItsOwnRowWhenInAnyRange) {
                           "TOTALES GENERALES|1,200.50|20.00"));
 }
 
+TEST_F(Journal, AnEmptyRangeTakesNoLineAndWhenEveryRangeIsEmptyThereIsNothingToPrint) {
+  EXPECT_THAT(Body(kWindow + "--set GLO:NVL=4 --classify Tercero=t2..t1 --classify Ccosto=B..B", "Créditos"),
+              ElementsAre("110505|Caja|200.00", "110505|Caja|1,000.50", "110505|Caja|20.00", ">>|CE|20.00",
+                          "413505|Ventas|20.00|1,200.50", "TOTALES GENERALES|20.00"));
+  EXPECT_THAT(Refusal(kWindow + "--set GLO:NVL=4 --classify Tercero=t2..t1 --classify Ccosto=B..A"),
+              HasSubstr("No hay nada que imprimir"));
+}
+
 TEST_F(Journal, TwoEqualBalanceRowsListTheirLinesOnce) {
   books.Execute(
       "INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, IDTERCERO, CCOSTO, CREDITOS) "

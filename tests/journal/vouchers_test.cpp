@@ -56,6 +56,36 @@ TEST_F(Vouchers, DocumentsCompareAsNumbersWhateverTheirBounds) {
   }
 }
 
+// Documents as another program may write them: 21 with three digits, 10 with six and 1000001 with seven.
+TEST_F(Vouchers, DocumentsOfAnyLengthCompareByTheirValue) {
+  for (const std::string table : {"MCH", "MCP"}) {
+    books.Execute("UPDATE " + table + " SET DOCUMENTO = '021' WHERE MCPCNS = 'V9'");
+    books.Execute("UPDATE " + table + " SET DOCUMENTO = '1000001' WHERE MCPCNS = 'E1'");
+  }
+  // Reckoned apart, in whole cents, from the documents' values as SQLite reads them.
+  const auto sums_of_lines = [&](const std::string& first, const std::string& last) {
+    return books
+        .Query(
+            "WITH CENTS AS (SELECT TIPO = 'DB' AS DEBIT, CAST(ROUND(VALOR * 100) AS INTEGER) AS VALUE FROM MCH"
+            " WHERE COMPANIA = '01' AND ANO = '2024' AND MES = '02' AND CAST(DOCUMENTO AS INTEGER) BETWEEN " +
+            first + " AND " + last +
+            "), SIDES AS (SELECT COALESCE(SUM(CASE WHEN DEBIT THEN VALUE END), 0) AS D,"
+            " COALESCE(SUM(CASE WHEN NOT DEBIT THEN VALUE END), 0) AS C FROM CENTS)"
+            " SELECT printf('%,d.%02d|%,d.%02d', D / 100, D % 100, C / 100, C % 100) FROM SIDES")
+        .at(0);
+  };
+  const std::pair<const char*, const char*> ranges[] = {
+      {"1", "999999"}, {"21", "21"}, {"10", "20"}, {"1", "20"}, {"1000000", "1000001"}, {"1", "9999999"}};
+  for (const auto& [first, last] : ranges) {
+    const std::string range =
+        "--set LOC:PORDOCTO=1 --set LOC:DOCUMENTOD=" + std::string(first) + " --set LOC:DOCUMENTOH=" + last;
+    const std::string sums = sums_of_lines(first, last);
+    EXPECT_EQ(Body(kWindow + range).back(), "Total General ...|" + sums) << range;
+    EXPECT_EQ(Body(kOverHeaders + range).back(), "Totales ...|" + sums) << range;
+  }
+  EXPECT_EQ(sums_of_lines("1", "999999"), "1,200.50|1,200.50");
+}
+
 TEST_F(Vouchers, OverHeadersKeepsEqualLinesOfTheOwnCompanyInAnyRange) {
   constexpr const char* kCashSale = "110505|Cobro|01.02.2024|000009|a|100.00|0.00";
   EXPECT_THAT(
@@ -104,13 +134,15 @@ TEST_F(Vouchers, WindowLeavesTheHeaderStatement) {
                             ExpectReport("Vorb2:RptMCHCBTn"),
                             Type("?LOC:PORDOCTO", "0"),
                             ExpectShown("?loc:documentod", "")});
-  EXPECT_EQ(glo.SQL.text(),
-            "SELECT * FROM MCP WHERE MCP.COMPANIA = '01' AND MCP.ANO >= '2024' AND MCP.MES >= '02'"
-            " AND MCP.COMPROBANTE >= 'FV' AND MCP.COMPROBANTE <= 'FV' AND MCP.FECHACTABLE >= '20240201'"
-            " AND MCP.FECHACTABLE <= '20240229' AND (LEN(MCP.DOCUMENTO) > '6' OR (LEN(MCP.DOCUMENTO) = '6' AND"
-            " MCP.DOCUMENTO >= '000045')) AND (LEN(MCP.DOCUMENTO) < '6' OR (LEN(MCP.DOCUMENTO) = '6' AND"
-            " MCP.DOCUMENTO <= '001200'))"
-            " ORDER BY MCP.COMPANIA,MCP.ANO,MCP.MES,MCP.COMPROBANTE,MCP.DOCUMENTO,MCP.FECHACTABLE");
+  EXPECT_EQ(
+      glo.SQL.text(),
+      "SELECT * FROM MCP WHERE MCP.COMPANIA = '01' AND MCP.ANO >= '2024' AND MCP.MES >= '02'"
+      " AND MCP.COMPROBANTE >= 'FV' AND MCP.COMPROBANTE <= 'FV' AND MCP.FECHACTABLE >= '20240201'"
+      " AND MCP.FECHACTABLE <= '20240229' AND MCP.DOCUMENTO <> '' AND LTRIM(MCP.DOCUMENTO, '0123456789') = ''"
+      " AND (LEN(LTRIM(MCP.DOCUMENTO, '0')) > '2' OR (LEN(LTRIM(MCP.DOCUMENTO, '0')) = '2' AND"
+      " LTRIM(MCP.DOCUMENTO, '0') >= '45')) AND (LEN(LTRIM(MCP.DOCUMENTO, '0')) < '4' OR"
+      " (LEN(LTRIM(MCP.DOCUMENTO, '0')) = '4' AND LTRIM(MCP.DOCUMENTO, '0') <= '1200'))"
+      " ORDER BY MCP.COMPANIA,MCP.ANO,MCP.MES,MCP.COMPROBANTE,MCP.DOCUMENTO,MCP.FECHACTABLE");
 }
 
 TEST_F(Vouchers, ChoosingAPeriodMovesADateUnlessItsYearAndMonthAreBothLater) {

@@ -177,7 +177,6 @@ TEST_F(RunOutputs, ThatFailOnAFullDiskLeaveTheEarlierRunsFilesAsTheyWere) {
 TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
   const std::string too_long(10'000, '7');
   const std::pair<std::string, std::string> refusals[] = {
-      {"--set GLO:NVL=" + too_long, "El valor «" + too_long.substr(0, 59) + "…» no sirve para GLO:NVL\n"},
       {"--set GLO:" + too_long + "=1", "Nombre desconocido: GLO:" + too_long.substr(0, 55) + "…\n"},
   };
   for (const auto& [words, message] : refusals) {
@@ -186,6 +185,8 @@ TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
     EXPECT_EQ(run.errors, message);
   }
   const std::pair<std::string, std::string> usage_errors[] = {
+      {"--set GLO:NVL=" + too_long, "El valor «" + too_long.substr(0, 59) +
+                                        "…» no sirve para GLO:NVL. Escriba un número de hasta 3 cifras\n"},
       {"--set " + too_long, "--set espera NOMBRE=VALOR, no " + too_long.substr(0, 59) + "…\n"},
       {"--export " + too_long,
        "--export: «" + too_long.substr(0, 59) + "…» no es ninguno de HTML, EXCEL, WORD, ASCII, XML\n"},

@@ -149,6 +149,27 @@ TEST(Picture, ReadsOnlyWhatFits) {
   }
 }
 
+TEST(Picture, ATextUnderAZeroFilledPictureIsKeptAsItPrintsAndWithinItsBounds) {
+  const Picture month = Picture("n02").Within(1, 13);
+  const std::pair<const char*, const char*> taken[] = {
+      {"2", "02"}, {"02", "02"}, {" 7 ", "07"}, {"13", "13"}, {"", ""}};
+  for (const auto& [typed, kept] : taken) {
+    std::string text = "x";
+    EXPECT_TRUE(month.Read(typed, text)) << typed;
+    EXPECT_EQ(text, kept) << typed;
+  }
+  std::string text = "05";
+  for (const char* typed : {"0", "00", "14", "1x", "002", "-1", "2.0", "+2"}) {
+    EXPECT_FALSE(month.Read(typed, text)) << typed;
+  }
+  EXPECT_EQ(text, "05");
+  EXPECT_EQ(month.Hint(), "Escriba un número del 1 al 13");
+  int number = 0;
+  EXPECT_TRUE(Picture("n02").Read("7", number));
+  EXPECT_EQ(number, 7);
+  EXPECT_THROW(Picture("n5.2").Within(1, 2), Failure);
+}
+
 TEST(Picture, RefusesATextThatIsNone) {
   for (const char* text : {"", "x1", "n", "n(5.2", "n2.9", "d7", "s1x", "n9999999"}) {
     EXPECT_THROW(Picture{text}, Failure) << text;

@@ -74,6 +74,15 @@ Step Type(std::string control, std::string text) {
   };
 }
 
+Step ExpectRefused(std::string control, std::string text) {
+  return [=](WindowManager& window) {
+    const Control& entry = Usable(window, control);
+    const std::string before = entry.field->Text();
+    EXPECT_FALSE(entry.Store(text)) << control << " takes " << text;
+    EXPECT_EQ(entry.field->Text(), before) << control;
+  };
+}
+
 Step Press(std::string button) {
   return [=](WindowManager& window) { window.Accept(Usable(window, button)); };
 }

@@ -17,7 +17,8 @@ using Steps = std::vector<Step>;
 
 // Each acts on the window on top, and fails the test if a user could not have done it. Controls go by their
 // names.
-Step Type(std::string control, std::string text);  ///< Types, ticks ("1") or chooses, and accepts.
+Step Type(std::string control, std::string text);           ///< Types, ticks ("1") or chooses, and accepts.
+Step ExpectRefused(std::string control, std::string text);  ///< What is typed is not taken: nothing changes.
 Step Press(std::string button);
 Step Highlight(std::string list, std::string first_cell, int column = 0);
 Step Key(WindowManager::Key key);
