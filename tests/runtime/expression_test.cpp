@@ -55,5 +55,23 @@ TEST(Filter, TakesValuesAsTermsAndFailsWhereItIsMade) {
   EXPECT_THROW(FieldName("CIU:NADA"), Failure);
 }
 
+// A filter and an order are named for reading: the window composes them, and no value by name may change them.
+TEST(Filter, ByNameReadsItsTextAndTakesNoValue) {
+  glo.FILTRADO = Filter("CUE:CUENTA = '1'");
+  glo.ORDEN = Order("CUE:CUENTA");
+  for (const auto& [name, text] :
+       {std::pair("GLO:FILTRADO", glo.FILTRADO.text()), {"GLO:ORDEN", glo.ORDEN.text()}}) {
+    const Field field = FindField(name).value();
+    EXPECT_EQ(field.Text(), text);
+    EXPECT_FALSE(field.Set("1 = 1"));
+    EXPECT_FALSE(field.Set(""));
+    field.Clear();
+    EXPECT_EQ(field.Text(), text) << name;
+  }
+  EXPECT_EQ(glo.FILTRADO.text(), "CUE:CUENTA = '1'");
+  glo.FILTRADO.clear();
+  glo.ORDEN = Order();
+}
+
 }  // namespace
 }  // namespace talverin
