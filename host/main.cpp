@@ -8,6 +8,7 @@
 #include "host/run_command.h"
 #include "host/sample_books/sample_books.h"
 #include "platform/data/drivers/books.h"
+#include "platform/data/table.h"
 
 namespace talverin {
 namespace {
@@ -23,19 +24,25 @@ void ListProcedures() {
   }
 }
 
-void CreateSampleBooks(const CommandLine& line) {
+// One line that says what was made, for whoever sets the books up.
+void CreateBooksAndSaySo(const CommandLine& line, bool with_samples) {
+  std::string owner;
   CreateBooks(line.options.books, [&](Transaction& books, const std::string& user) {
     FillEmptyBooks(books, user);
-    FillSampleBooks(books, line.movements);
+    if (with_samples) FillSampleBooks(books, line.movements);
+    owner = user;
   });
+  std::cout << "Se crearon los libros " << NameOf(line.options.books) << ": " << Tables().size()
+            << (with_samples ? " tablas con datos de ejemplo" : " tablas vacías, salvo la fila RPT:Logo")
+            << ", y todos los derechos para " << owner << '\n';
 }
 
 void Execute(const CommandLine& line) {
   using Command = CommandLine::Command;
   switch (line.command) {
     case Command::Help: return;
-    case Command::Init: return CreateBooks(line.options.books, FillEmptyBooks);
-    case Command::Demo: return CreateSampleBooks(line);
+    case Command::Init: return CreateBooksAndSaySo(line, false);
+    case Command::Demo: return CreateBooksAndSaySo(line, true);
     case Command::List: return ListProcedures();
     case Command::Run: return RunUnattended(line.options);
     case Command::Menu: return RunMenu(line.options);

@@ -4,6 +4,7 @@
 #include "host/menu/menu_window.h"
 #include "host/session.h"
 #include "host/toolkit.h"
+#include "platform/data/drivers/books.h"
 
 namespace talverin {
 
@@ -14,7 +15,7 @@ void RunMenu(const RunOptions& options) {
   try {
     const Library library;
     const Session session(*address);
-    RunMenuWindow(NameOfBooks(*address), options.company, library.AsCaller());
+    RunMenuWindow(ShortNameOf(*address), options.company, library.AsCaller());
   } catch (const Failure& failure) {
     // Whoever started the program from an icon sees no standard error.
     ShowFailure(failure);

@@ -1,7 +1,6 @@
 #include "host/menu/menu_window.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/data/globals.h"
 #include "platform/data/select.h"
@@ -111,11 +110,6 @@ class MenuWindow : public WindowManager {
 
 void RunMenuWindow(const std::string& books_name, const std::string& company, const Caller& call) {
   MenuWindow(books_name, company, call).Show();
-}
-
-std::string NameOfBooks(const std::string& address) {
-  return address.find("://") == address.npos ? std::filesystem::path(address).filename().string()
-                                             : "PostgreSQL";
 }
 
 }  // namespace talverin

@@ -10,12 +10,15 @@
 
 namespace talverin {
 
-/// The driver's own text and code for a statement that it refused.
+/// The driver's own text and code for a statement that it refused. Where the books refused the user, for a
+/// right, a password or a server that is gone, the text is explained instead: the driver's own words that say
+/// what was refused and what to do, shown as they stand, with no code and no statement.
 struct DatabaseError : Failure {
   DatabaseError(const std::string& driver_text, std::string code)
       : Failure(driver_text), code(std::move(code)) {}
 
   std::string code;
+  bool explained = false;
 };
 
 class Cursor {

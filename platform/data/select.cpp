@@ -43,9 +43,13 @@ bool Rows::Next(const Fields& into) {
 
 void Rows::Refuse(const DatabaseError& error) {
   CheckInterrupt();
+  if (error.explained) return Show(error.what());
   std::string text = Replace(refusal_.wording, "{error}", "Error de la base de datos");
   text = Replace(Replace(text, "{code}", error.code), "{driver}", error.what());
-  text = Replace(text, "{statement}", select_.text());
+  Show(Replace(text, "{statement}", select_.text()));
+}
+
+void Rows::Show(const std::string& text) const {
   if (refusal_.shown == Refusal::Shown::InStopPrompt) return Stop(text);
   ShowFailure(text, "", MessageBox::Icon::None);
 }

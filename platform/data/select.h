@@ -34,6 +34,7 @@ class Rows {
 
  private:
   void Refuse(const DatabaseError& error);
+  void Show(const std::string& text) const;
 
   Sql select_;
   Fields into_;

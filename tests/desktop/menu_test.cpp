@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "host/menu/menu_window.h"
+#include "platform/data/drivers/books.h"
 #include "platform/data/globals.h"
 #include "platform/output/system_devices.h"
 #include "platform/runtime/text.h"
@@ -157,8 +158,12 @@ TEST_F(MenuReport, StartsWithoutTheFilterAndOrderThatAnotherWindowLeft) {
 }
 
 TEST(Menu, NeverNamesAServersAddress) {
-  EXPECT_EQ(NameOfBooks("postgresql://ana:secreto@servidor/libros?password=secreto"), "PostgreSQL");
-  EXPECT_EQ(NameOfBooks("/datos/libros.db"), "libros.db");
+  for (const char* address :
+       {"postgresql://ana:secreto@servidor/libros?password=secreto", "POSTGRES://ana:secreto@servidor/libros",
+        "host=servidor password=secreto dbname=l"})
+    EXPECT_EQ(ShortNameOf(address), "PostgreSQL") << address;
+  EXPECT_EQ(ShortNameOf("/datos/libros.db"), "libros.db");
+  EXPECT_EQ(ShortNameOf("/datos/libros=2024.db"), "libros=2024.db");
 }
 
 TEST(Menu, SaysSoWhenThereIsNoDisplay) {

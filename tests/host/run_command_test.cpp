@@ -141,7 +141,9 @@ TEST(RunCommand, APasswordInTheServersAddressIsRefusedBeforeItIsUsed) {
   const Folder folder;
   for (const std::string address :
        {"postgresql://ana:Secreto@localhost/libros", "postgres://ana:Secreto@/libros?host=/nada",
-        "postgresql:///libros?user=ana&password=Secreto"}) {
+        "postgresql:///libros?user=ana&password=Secreto", "POSTGRESQL://ana:Secreto@localhost/libros",
+        "Postgres://ana:Secreto@localhost/libros", "host=localhost password=Secreto dbname=libros",
+        " dbname = libros password = Secreto", "password=Secreto"}) {
     for (const std::string& command : {"run " + kWindow + "--company 01 --output x.txt", std::string("init")}) {
       const Outcome run = Shell("talverin " + command + " --db '" + address + "'", folder);
       EXPECT_EQ(run.status, 1) << address;
@@ -149,6 +151,19 @@ TEST(RunCommand, APasswordInTheServersAddressIsRefusedBeforeItIsUsed) {
       EXPECT_THAT(run.errors, HasSubstr("~/.pgpass"));
       EXPECT_THAT(run.errors, testing::Not(HasSubstr("Secreto")));
     }
+  }
+  EXPECT_THAT(folder.Files(), IsEmpty());
+}
+
+// libpq would name the address whole in its complaint.
+TEST(RunCommand, AServersAddressThatCannotBeReadIsRefusedWithoutQuotingIt) {
+  const Folder folder;
+  for (const std::string address :
+       {"host=localhost password='Secreto", "POSTGRES://ana:x@Secreto@localhost/l"}) {
+    const Outcome run = Shell("talverin init --db \"" + address + "\"", folder);
+    EXPECT_EQ(run.status, 1) << address;
+    EXPECT_THAT(run.errors, HasSubstr("dirección del servidor no es válida")) << address;
+    EXPECT_THAT(run.errors, testing::Not(HasSubstr("Secreto")));
   }
   EXPECT_THAT(folder.Files(), IsEmpty());
 }

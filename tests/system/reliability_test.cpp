@@ -123,7 +123,7 @@ class Server : public Reliability {
 TEST_P(Server, LostInMidReportEndsItWithOneMessage) {
   const Outcome outcome = RunUntilBlockedAnd("blocked 'pg_terminate_backend(pid)'");
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(Split(outcome.errors, '\n'), ElementsAre(HasSubstr("Sin conexión con el servidor")));
+  EXPECT_THAT(Split(outcome.errors, '\n'), ElementsAre(HasSubstr("Se perdió la conexión con el servidor")));
   ExpectNothingTouched();
 }
 
@@ -174,7 +174,8 @@ TEST_P(Server, ThatNeverAnswersIsGivenUpAtItsTimeOrAtAnInterrupt) {
                                   output);
   EXPECT_EQ(timed_out.status, 1);
   EXPECT_EQ(timed_out.out, "");
-  EXPECT_THAT(timed_out.errors, HasSubstr("Sin conexión con el servidor (no respondió en 2 segundos)"));
+  EXPECT_THAT(timed_out.errors, HasSubstr("Sin conexión con el servidor 127.0.0.1:"));
+  EXPECT_THAT(timed_out.errors, HasSubstr(": no respondió en 2 segundos"));
   ExpectNothingTouched();
 }
 

@@ -3,12 +3,16 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/drivers/postgres_refusals.h"
 #include "platform/runtime/text.h"
 
 namespace talverin::postgres {
@@ -21,9 +25,43 @@ constexpr auto kLongestCancelWait = std::chrono::milliseconds(500);
 constexpr const char* kDefaultConnectSeconds = "15";
 constexpr int kLeastConnectSeconds = 2;  // As libpq counts.
 
+constexpr std::string_view kSchemes[] = {"postgresql://", "postgres://"};
+
+// Whatever its case; 0 where the address has none.
+std::size_t SchemeLength(std::string_view address) {
+  for (const std::string_view scheme : kSchemes) {
+    if (SameText(address.substr(0, scheme.size()), scheme)) return scheme.size();
+  }
+  return 0;
+}
+
+// "host=servidor dbname=libros": one of libpq's keywords, then "=".
+bool IsInKeywordForm(std::string_view address) {
+  static const std::vector<std::string> keywords = [] {
+    std::vector<std::string> known;
+    const std::unique_ptr<PQconninfoOption[], void (*)(PQconninfoOption*)> defaults(PQconndefaults(),
+                                                                                    PQconninfoFree);
+    for (const PQconninfoOption* option = defaults.get(); option && option->keyword; ++option)
+      known.emplace_back(option->keyword);
+    return known;
+  }();
+  const std::size_t equals = address.find('=');
+  return equals != address.npos && std::ranges::count(keywords, Trim(address.substr(0, equals))) > 0;
+}
+
+// libpq knows the schemes in small letters only, and would take any other for a database's name.
+std::string InLibpqForm(const std::string& address) {
+  const std::size_t length = SchemeLength(address);
+  std::string form = address;
+  std::transform(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(length), form.begin(),
+                 [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+  return form;
+}
+
 // With an unescaped "@" or "/" in a password, libpq would take the rest of it for a host and name that in its
 // errors.
 bool HasUnescapedPassword(std::string_view address) {
+  if (SchemeLength(address) == 0) return false;
   address = address.substr(address.find("//") + 2);
   address = address.substr(0, address.find('?'));
   const std::size_t at = address.rfind('@');
@@ -33,18 +71,13 @@ bool HasUnescapedPassword(std::string_view address) {
 // libpq's own complaint would quote the address, password and all.
 std::string OptionOf(const std::string& address, std::string_view keyword) {
   const std::unique_ptr<PQconninfoOption[], void (*)(PQconninfoOption*)> options(
-      HasUnescapedPassword(address) ? nullptr : PQconninfoParse(address.c_str(), nullptr), PQconninfoFree);
+      HasUnescapedPassword(address) ? nullptr : PQconninfoParse(InLibpqForm(address).c_str(), nullptr),
+      PQconninfoFree);
   if (!options) throw Failure("La dirección del servidor no es válida");
   for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
     if (option->keyword == keyword && option->val) return option->val;
   }
   return "";
-}
-
-DatabaseError ConnectionError(std::string_view reason) {
-  constexpr const char* kConnectionFailure = "08006";
-  const std::string first_line(reason.substr(0, reason.find('\n')));
-  return {"Sin conexión con el servidor (" + first_line + ")", kConnectionFailure};
 }
 
 // Every account of the machine can read a program's arguments.
@@ -65,10 +98,13 @@ const char* DefaultConnectSeconds() {
 // The address's own connect_timeout comes later, and so overrides ours.
 pg_conn* StartConnecting(const std::string& address, const char* database) {
   RefusePassword(address);
+  const std::string form = InLibpqForm(address);
   const char* keywords[] = {
       "fallback_application_name", "connect_timeout", "dbname", "dbname", "client_encoding", nullptr};
-  const char* values[] = {"talverin", DefaultConnectSeconds(), address.c_str(), database, "UTF8", nullptr};
-  return PQconnectStartParams(keywords, values, /*expand_dbname=*/1);
+  const char* values[] = {"talverin", DefaultConnectSeconds(), form.c_str(), database, "UTF8", nullptr};
+  pg_conn* connection = PQconnectStartParams(keywords, values, /*expand_dbname=*/1);
+  KeepCodeOfRefusal(connection);
+  return connection;
 }
 
 // As libpq counts it; zero for no limit.
@@ -98,15 +134,14 @@ void CancelInTheBackground(pg_conn* connection) {
 
 }  // namespace
 
-bool IsAddress(std::string_view address) {
-  return address.starts_with("postgresql://") || address.starts_with("postgres://");
-}
+bool IsAddress(std::string_view address) { return SchemeLength(address) > 0 || IsInKeywordForm(address); }
 
 std::string DatabaseOf(const std::string& address) { return OptionOf(address, "dbname"); }
 
 std::string NameOf(const std::string& address) {
-  const std::string host = OptionOf(address, "host");
-  return Trim(DatabaseOf(address) + " en " + (host.empty() ? "el servidor" : host));
+  const std::string host = OptionOf(address, "host"), port = OptionOf(address, "port");
+  return Trim(DatabaseOf(address) + " en " + (host.empty() ? "el servidor" : host) +
+              (port.empty() ? "" : ":" + port));
 }
 
 Connection::Connection(const std::string& address, const char* database)
@@ -115,12 +150,13 @@ Connection::Connection(const std::string& address, const char* database)
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;
        status = PQconnectPoll(handle())) {
-    if (status == PGRES_POLLING_FAILED) Fail();
+    if (status == PGRES_POLLING_FAILED) throw RefusedConnection(handle());
     if (seconds > 0 && std::chrono::steady_clock::now() > deadline)
-      throw ConnectionError("no respondió en " + std::to_string(seconds) + " segundos");
+      throw UnansweredConnection(handle(), seconds);
     Wait(status == PGRES_POLLING_READING ? POLLIN : POLLOUT);
     CheckInterrupt();
   }
+  PQsetErrorVerbosity(handle(), PQERRORS_DEFAULT);
   PQsetnonblocking(handle(), 1);
   PQsetNoticeReceiver(
       handle(), [](void*, const PGresult*) {}, nullptr);
@@ -128,6 +164,7 @@ Connection::Connection(const std::string& address, const char* database)
 }
 
 Result Connection::Execute(const std::string& statements) {
+  Sending(statements);
   if (!PQsendQuery(handle(), statements.c_str())) Fail();
   return Check(ReceiveLast().release());
 }
@@ -154,11 +191,11 @@ Result Connection::Check(pg_result* answered) const {
   const char* text = PQresultErrorField(answered, PG_DIAG_MESSAGE_PRIMARY);
   const char* code = PQresultErrorField(answered, PG_DIAG_SQLSTATE);
   if (!text || !code) Fail();
-  if (IsLost()) throw ConnectionError(text);
-  throw DatabaseError(text, code);
+  if (IsLost()) throw LostConnection(handle(), text);
+  throw RefusedStatement(handle(), answered, statement_, tables_);
 }
 
-void Connection::Fail() const { throw ConnectionError(PQerrorMessage(handle())); }
+void Connection::Fail() const { throw LostConnection(handle(), PQerrorMessage(handle())); }
 
 Result Connection::Receive() {
   while (handle_) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/drivers/postgres_refusals.h"
+
 struct pg_conn;
 struct pg_result;
 
@@ -12,6 +14,7 @@ namespace talverin::postgres {
 
 using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
+/// A URL whatever the case of its scheme, or libpq's keywords: "host=servidor dbname=libros".
 bool IsAddress(std::string_view address);
 
 /// "libros en servidor": all of an address that may be shown. One that libpq cannot read is a Failure.
@@ -25,6 +28,10 @@ class Connection {
   explicit Connection(const std::string& address, const char* database = nullptr);
 
   Result Execute(const std::string& statements);
+
+  /// What is sent next, and what the books are known to lack: a refusal of the statement names them.
+  void Sending(std::string statement) { statement_ = std::move(statement); }
+  void Know(TableStates tables) { tables_ = std::move(tables); }
 
   /// For a statement whose failure does not matter, as the end of a transaction; nothing after an interrupt.
   void ExecuteQuietly(const std::string& statements) noexcept;
@@ -52,6 +59,8 @@ class Connection {
   bool Wait(short events);
 
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
+  std::string statement_;
+  TableStates tables_;
 };
 
 }  // namespace talverin::postgres

@@ -38,6 +38,15 @@ bool Store(std::string_view text, Oid type, Field field) {
   return Field(with_exponent).Set(text) && field.Set(DecimalText(with_exponent));
 }
 
+TableStates TableStatesOf(const Result& rows) {
+  TableStates tables;
+  for (int row = 0; row < PQntuples(rows.get()); ++row) {
+    const bool missing = *PQgetvalue(rows.get(), row, 1) == 't';
+    (missing ? tables.missing : tables.unreadable).push_back(PQgetvalue(rows.get(), row, 0));
+  }
+  return tables;
+}
+
 class StreamingCursor;
 
 // One connection serves every cursor. Only the newest receives its rows from the server as they are read; one
@@ -136,6 +145,7 @@ class Reader : public Database {
       const bool is_no_date = literal.empty() && prepared.parameter_types.at(values.size()) == kDateType;
       values.push_back(is_no_date ? kNoDate : literal.c_str());
     }
+    connection.Sending(shape.text);
     if (!PQsendQueryPrepared(connection.handle(), prepared.name.c_str(), static_cast<int>(values.size()),
                              values.data(), nullptr, nullptr, 0)) {
       connection.Fail();
@@ -160,9 +170,11 @@ class Reader : public Database {
   void Connect() {
     channel_ = std::make_shared<Channel>(Connection(address_));
     prepared_.clear();
-    channel_->connection.Execute(
-        "SET default_transaction_read_only = on; SET jit = off; SET work_mem = '64MB'; SELECT COUNT(*) FROM "
-        "USU");
+    Connection& connection = channel_->connection;
+    connection.Know(TableStatesOf(
+        connection.Execute("SET default_transaction_read_only = on; SET jit = off; SET work_mem = '64MB'; " +
+                           TableStatesQuery())));
+    connection.Execute("SELECT COUNT(*) FROM USU");
   }
 
   // A report that lost its server has failed, but the next one may find it back.
@@ -185,6 +197,7 @@ class Reader : public Database {
 
   Prepared PrepareOnServer(const std::string& name, const std::string& text) {
     Connection& connection = channel_->connection;
+    connection.Sending(text);
     // This is where a locked table keeps a statement waiting, so it must be open to an interrupt.
     if (!PQsendPrepare(connection.handle(), name.c_str(), text.c_str(), 0, nullptr)) connection.Fail();
     connection.Check(connection.ReceiveLast().release());
@@ -211,6 +224,7 @@ std::unique_ptr<Database> OpenBooks(const std::string& address) {
   try {
     return std::make_unique<Reader>(address);
   } catch (const DatabaseError& error) {
+    if (error.explained) throw;
     throw Failure("No se pudieron abrir los libros " + name + ": " + error.what());
   }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kBytesToACopy = 1 << 20;
 constexpr const char* kMaintenanceDatabase = "postgres";
-constexpr std::string_view kTableExists = "42P07";
+constexpr std::string_view kTableExists = "42P07", kNoSuchDatabase = "3D000";
 
 // The collation makes codes sort by byte, whatever the server's language. The server refuses an index entry
 // larger than a third of a page, which a long detail carried in an index would pass, losing the line; what sums
@@ -88,19 +88,32 @@ class NewDatabase {
 
   void Keep() { undo_.clear(); }
 
+  /// Why the server could not be asked whether the books' database exists, if it could not.
+  const std::string& unasked() const { return unasked_; }
+
  private:
   bool IsMissing(const std::string& address, const std::string& name) {
     try {
       const Sql lookup("SELECT 1 FROM pg_database WHERE datname = ?", name);
       return PQntuples(server_.emplace(address, kMaintenanceDatabase).Execute(lookup.text()).get()) == 0;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+      unasked_ = error.what();
       return false;  // A user may well be allowed into no database but the books' own.
     }
   }
 
   std::optional<Connection> server_;
-  std::string undo_;
+  std::string undo_, unasked_;
 };
+
+// Init cannot be what makes a missing database, and the server may have given another reason why it cannot.
+Failure MissingDatabase(const std::string& address, const NewDatabase& database, const DatabaseError& error) {
+  if (database.unasked().empty()) return error;
+  return Failure("La base " + DatabaseOf(address) +
+                 " no existe, y para crearla talverin entra antes en la base " + kMaintenanceDatabase +
+                 " del servidor. " + database.unasked() +
+                 ". O bien, quien lo administre puede crearla vacía a nombre de su rol");
+}
 
 }  // namespace
 
@@ -110,18 +123,21 @@ std::unique_ptr<Transaction> BeginTransactionOn(const std::string& address) {
 
 void CreateBooks(const std::string& address, const BooksFiller& fill) {
   const std::string name = NameOf(address);
+  std::optional<NewDatabase> database;
   try {
-    NewDatabase database(address);
+    database.emplace(address);
     Writer writer(address);
     CreateTables(writer, kColumnTypes);
     fill(writer, writer.User());
     CreateIndexes(writer, kColumnTypes);
     writer.Commit();
-    database.Keep();
+    database->Keep();
     for (const Table* table : Tables()) writer.Execute(Sql("VACUUM ANALYZE ?", Sql::Trusted(table->name)));
   } catch (const DatabaseError& error) {
     CheckInterrupt();
     if (error.code == kTableExists) throw Failure("Los libros " + name + " ya existen");
+    if (error.code == kNoSuchDatabase && database) throw MissingDatabase(address, *database, error);
+    if (error.explained) throw;
     throw Failure("No se pudieron crear los libros " + name + ": " + error.what());
   }
 }
