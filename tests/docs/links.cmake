@@ -27,3 +27,7 @@ target_sources(docs_tests PRIVATE ${guide_folder}/voucher_types.cpp)
 target_include_directories(docs_tests BEFORE PRIVATE ${guide_folder})
 # The test finds the report by its symbol, as the host does.
 set_target_properties(docs_tests PROPERTIES ENABLE_EXPORTS ON)
+
+# docs/server.md is followed step by step on a server of the test's own.
+set(runner ${with_server})
+target_compile_definitions(docs_tests PRIVATE DOCS_FOLDER="${PROJECT_SOURCE_DIR}/docs")
