@@ -157,6 +157,19 @@ TEST_P(SharedBooks, AReportByEitherNameReadsWhatTheOwnerHasCommitted) {
   ExpectLeftAsFound(/*owner_posted=*/true);
 }
 
+// The owner's program died and left its log, and the log's index is then lost: SQLite, which would make a new
+// one beside the books, is not let try.
+TEST_P(SharedBooks, ALogWithoutItsIndexIsRefusedToAClerkWhoMayOnlyRead) {
+  if (std::string(GetParam().journal_mode) != "WAL") GTEST_SKIP() << "A rollback journal has no index.";
+  const Outcome killed = Shell(
+      kOwnerPostsAndStaysIn + "kill -KILL $owner; touch hecho; wait; rm hecho abierto libros/libros.db-shm",
+      folder);
+  EXPECT_EQ(killed.errors, "");
+  ExpectRefused(Shell(kClerk + kThroughTheLink, folder), "libros/libros.db-shm (falta uno de los dos");
+  EXPECT_EQ(Shell("ls -A libros", folder).out, "libros.db\nlibros.db-wal\n");
+  ExpectLeftAsFound(/*owner_posted=*/true);
+}
+
 // SQLite keeps the log beside the name that its writer opened the books by, so that a clerk who cannot take
 // part in SQLite's locks could not find it by another of their names. An account that may write to them is not
 // refused.

@@ -57,6 +57,34 @@ std::string KindOf(mode_t mode) {
   return "un dispositivo";
 }
 
+// Readers who cannot take part in SQLite's locks. While the lock of `alone` is held, a writer who closes the
+// books cannot remove its log and the log's index, and none can turn the books back to a rollback journal.
+ReadConnection ConnectReadOnlyToLog(const std::string& file) {
+  Connection alone(file, Connection::Access::ReadFrozen);
+  alone.HoldSharedLock();
+  if (!HasLog(file)) {
+    if (!Exists(file + "-journal")) return {std::move(alone), Sharing::FileAlone};
+    RefuseInUse("otro programa cambia su modo de registro, o lo dejó a medias (" + file +
+                "-journal). Vuelva a intentarlo cuando quien registra en ellos los abra y los cierre" +
+                kOrAskForWriting);
+  }
+  // SQLite reads the log soundly through an index that it cannot write to, whether or not its writer is still
+  // there. Without the index it would try to make one.
+  if (!IsReadablePlainFile(file + "-wal") || !IsReadablePlainFile(file + "-shm")) {
+    RefuseInUse("otro programa lleva en " + file +
+                "-wal un registro de lo que asentó en ellos, y esta cuenta, "
+                "que no puede escribir en ellos ni en su carpeta, no puede leerlo junto con su índice " +
+                file +
+                "-shm (falta uno de los dos, o no tiene permiso para leerlo). Vuelva a intentarlo cuando quien "
+                "registra en ellos los abra y los cierre" +
+                kOrAskForWriting);
+  }
+  Connection through_log(file, Connection::Access::Read);
+  // Its own lock on the books, which it keeps while it is open, is taken before the first one is let go.
+  through_log.Execute("SELECT COUNT(*) FROM sqlite_schema");
+  return {std::move(through_log), Sharing::ThroughTheLog};
+}
+
 }  // namespace
 
 std::string RealFileOf(const std::string& name, const std::string& refusal) {
@@ -78,25 +106,7 @@ ReadConnection ConnectToRead(const std::string& file) {
   }
   RefuseOtherNames(file);
   if (!HasWriteAheadLog(file)) return {Connection(file, Connection::Access::Read), Sharing::AsAnyProgram};
-
-  // While this lock is held, a writer who closes the books cannot remove its log and the log's index, and
-  // none can turn the books back to a rollback journal.
-  Connection alone(file, Connection::Access::ReadFrozen);
-  alone.HoldSharedLock();
-  if (!HasLog(file) && !Exists(file + "-journal")) return {std::move(alone), Sharing::FileAlone};
-  // SQLite reads the log soundly through an index that it cannot write to, whether or not its writer is still
-  // there. Without the index it would try to make one.
-  if (!IsReadablePlainFile(file + "-wal") || !IsReadablePlainFile(file + "-shm")) {
-    RefuseInUse(
-        "otro programa registra en ellos, y esta cuenta, que no puede escribir en ellos ni en su carpeta, solo "
-        "puede leer lo que registró si puede leer su registro y el índice del registro (" +
-        file + "-wal y -shm). Vuelva a intentarlo cuando quien registra en ellos los cierre" +
-        kOrAskForWriting);
-  }
-  Connection through_log(file, Connection::Access::Read);
-  // Its own lock on the books, which it keeps while it is open, is taken before the first one is let go.
-  through_log.Execute("SELECT COUNT(*) FROM sqlite_schema");
-  return {std::move(through_log), Sharing::ThroughTheLog};
+  return ConnectReadOnlyToLog(file);
 }
 
 }  // namespace talverin::sqlite
