@@ -7,12 +7,12 @@
 namespace talverin {
 
 const Picture& YearPicture() {
-  static const Picture picture = Picture("n04").Within(1000, 9999);
+  static const Picture picture = Picture("n04").Within(1000, 9999, "un año");
   return picture;
 }
 
 const Picture& MonthPicture() {
-  static const Picture picture = Picture("n02").Within(1, 13);
+  static const Picture picture = Picture("n02").Within(1, 13, "un mes");
   return picture;
 }
 

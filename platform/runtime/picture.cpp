@@ -242,9 +242,10 @@ bool Picture::IsWithinBounds(std::string_view plain) const {
          number <= bounds_->second;
 }
 
-Picture& Picture::Within(long long lowest, long long highest) {
+Picture& Picture::Within(long long lowest, long long highest, std::string what) {
   Expect(kind_ == Kind::Number && decimals_ == 0 && lowest <= highest);
   bounds_.emplace(lowest, highest);
+  bounded_ = std::move(what);
   return *this;
 }
 
@@ -254,7 +255,7 @@ std::string Picture::Hint() const {
     case Kind::Date: return "Escriba una fecha válida, como " + Format(Date::From(2024, 12, 31));
     case Kind::Number:
       if (bounds_) {
-        return "Escriba un número del " + std::to_string(bounds_->first) + " al " +
+        return "Escriba " + bounded_ + " del " + std::to_string(bounds_->first) + " al " +
                std::to_string(bounds_->second);
       }
       return "Escriba un número de hasta " + (width_ == 1 ? "una cifra" : width + " cifras");

@@ -39,10 +39,10 @@ class Picture {
   /// Stores what a user typed. False, and no change, when it does not fit the picture or the field.
   bool Read(std::string_view typed, Field field) const;
 
-  /// Refuses, when it is typed, a whole number outside these bounds.
-  Picture& Within(long long lowest, long long highest);
+  /// Refuses, when it is typed, a whole number outside these bounds; `what` it is names it in the hint.
+  Picture& Within(long long lowest, long long highest, std::string what);
 
-  /// What a user may type, in a sentence: "Escriba un número del 1 al 13".
+  /// What a user may type, in a sentence: "Escriba un mes del 1 al 13".
   std::string Hint() const;
 
   Kind kind() const { return kind_; }
@@ -70,6 +70,7 @@ class Picture {
   bool year_first_ = false;
   char separator_ = '/';
   std::optional<std::pair<long long, long long>> bounds_;
+  std::string bounded_;
 };
 
 }  // namespace talverin

@@ -85,10 +85,10 @@ TEST(RunCommand, AWrongCommandLineIsUsage) {
 
 TEST(RunCommand, AValueThatDoesNotFitIsUsageAndTheMessageSaysWhatFits) {
   const Books books(kTwoCostCentres);
-  const std::string kMonth = "no sirve para GLO:MES. Escriba un número del 1 al 13\n";
+  const std::string kMonth = "no sirve para GLO:MES. Escriba un mes del 1 al 13\n";
   const std::pair<std::string, std::string> cases[] = {
-      {kWindow + "--set GLO:ANO=20245", "«20245» no sirve para GLO:ANO. Escriba un número del 1000 al 9999\n"},
-      {kReport + "--set GLO:ANO=24", "«24» no sirve para GLO:ANO. Escriba un número del 1000 al 9999\n"},
+      {kWindow + "--set GLO:ANO=20245", "«20245» no sirve para GLO:ANO. Escriba un año del 1000 al 9999\n"},
+      {kReport + "--set GLO:ANO=24", "«24» no sirve para GLO:ANO. Escriba un año del 1000 al 9999\n"},
       {kWindow + "--set GLO:MES=0", "«0» " + kMonth},
       {kWindow + "--set GLO:MES=14", "«14» " + kMonth},
       {kReport + "--set GLO:MES=1x", "«1x» " + kMonth},

@@ -150,7 +150,7 @@ TEST(Picture, ReadsOnlyWhatFits) {
 }
 
 TEST(Picture, ATextUnderAZeroFilledPictureIsKeptAsItPrintsAndWithinItsBounds) {
-  const Picture month = Picture("n02").Within(1, 13);
+  const Picture month = Picture("n02").Within(1, 13, "un mes");
   const std::pair<const char*, const char*> taken[] = {
       {"2", "02"}, {"02", "02"}, {" 7 ", "07"}, {"13", "13"}, {"", ""}};
   for (const auto& [typed, kept] : taken) {
@@ -163,11 +163,11 @@ TEST(Picture, ATextUnderAZeroFilledPictureIsKeptAsItPrintsAndWithinItsBounds) {
     EXPECT_FALSE(month.Read(typed, text)) << typed;
   }
   EXPECT_EQ(text, "05");
-  EXPECT_EQ(month.Hint(), "Escriba un número del 1 al 13");
+  EXPECT_EQ(month.Hint(), "Escriba un mes del 1 al 13");
   int number = 0;
   EXPECT_TRUE(Picture("n02").Read("7", number));
   EXPECT_EQ(number, 7);
-  EXPECT_THROW(Picture("n5.2").Within(1, 2), Failure);
+  EXPECT_THROW(Picture("n5.2").Within(1, 2, "un precio"), Failure);
 }
 
 TEST(Picture, RefusesATextThatIsNone) {

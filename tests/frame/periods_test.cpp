@@ -1,0 +1,42 @@
+#include "frame/periods.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/runtime/failure.h"
+#include "tests/support/books.h"
+
+namespace talverin::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(PeriodRanges, JoinTheBoundsAsTheBooksWriteThemAndRefuseAnyOther) {
+  const std::pair<Period, Period> ranges[] = {
+      {{"2023", "12"}, {"2024", "01"}}, {{"2024", ""}, {"2024", ""}}, {{"", ""}, {"", ""}}};
+  const char* joined[] = {"'202312' AND SAC.ANO || SAC.MES <= '202401'",
+                          "'202400' AND SAC.ANO || SAC.MES <= '202499'", "'' AND SAC.ANO || SAC.MES <= ''"};
+  for (std::size_t at = 0; at < std::size(ranges); ++at) {
+    EXPECT_EQ(PeriodRangeCondition("SAC", ranges[at].first, ranges[at].second).text(),
+              std::string("SAC.ANO || SAC.MES >= ") + joined[at]);
+  }
+  for (const Period wrong : {Period{"2024", "2"}, Period{"24", "02"}, Period{"", "02"}, Period{"2O24", "02"}}) {
+    EXPECT_THROW(PeriodRangeCondition("MCH", wrong, {"2024", "02"}), Failure) << wrong.year << wrong.month;
+    EXPECT_THROW(PeriodRangeFilter("CPC", {"2024", "02"}, wrong), Failure) << wrong.year << wrong.month;
+  }
+  EXPECT_EQ(PeriodRangeFilter("CPC", {"2023", "11"}, {"2024", ""}).text(),
+            "CPC:ANO & CPC:MES >= '202311' AND CPC:ANO & CPC:MES <= '202499'");
+}
+
+TEST(PeriodRanges, AreReadThroughThePeriodIndexes) {
+  const Books books;
+  for (const std::string table : {"SAC", "MCH"}) {
+    const std::string range = PeriodRangeCondition(table, {"2023", "12"}, {"2024", "01"}).text();
+    EXPECT_THAT(books.Query("EXPLAIN QUERY PLAN SELECT * FROM " + table + " WHERE " + table +
+                            ".COMPANIA = '01' AND " + range),
+                Contains(HasSubstr("INDEX " + table + "PERIODO (COMPANIA=? AND <expr>>? AND <expr><?)")));
+  }
+}
+
+}  // namespace
+}  // namespace talverin::test
