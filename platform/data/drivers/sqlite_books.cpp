@@ -132,9 +132,9 @@ class Reader : public Database {
     connection_->Execute("SELECT COUNT(*) FROM USU");
   }
 
-  // A reader who cannot take part in SQLite's locks holds the books only while it reads. Held longer, the file
-  // alone would keep a writer who closes the books from folding its log into them, and the log would be kept
-  // beside them until the last such reader ends. Each read then sees the books afresh.
+  // A reader who may not write beside books kept with a log holds them only while it reads: held longer, its
+  // lock would keep a writer who closes the books from folding its log into them and removing it. Each read
+  // then sees the books afresh.
   void LetGoIfIdle() noexcept {
     if (sharing_ == Sharing::AsAnyProgram || in_snapshot_ || open_cursors_ > 0) return;
     idle_by_shape_.clear();

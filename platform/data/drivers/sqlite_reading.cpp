@@ -38,8 +38,8 @@ bool HasWriteAheadLog(const std::string& file) {
 
 [[noreturn]] void RefuseInUse(const std::string& why) { throw DatabaseError(why, std::string(kInUse)); }
 
-// A writer who opened them by another of their names keeps its log beside that name, where this reader, who
-// cannot take part in SQLite's locks, would not see it.
+// A writer who opened them by another of their names keeps its log beside that name, where this reader would
+// not see it, and would read the file alone as though nobody had them open.
 void RefuseOtherNames(const std::string& file) {
   struct stat found {};
   if (stat(file.c_str(), &found) != 0 || found.st_nlink <= 1) return;
@@ -57,8 +57,9 @@ std::string KindOf(mode_t mode) {
   return "un dispositivo";
 }
 
-// Readers who cannot take part in SQLite's locks. While the lock of `alone` is held, a writer who closes the
-// books cannot remove its log and the log's index, and none can turn the books back to a rollback journal.
+// For a reader who may not write beside books kept with a log. While the lock of `alone` is held, a writer who
+// closes the books cannot remove its log and the log's index, and none can turn them back to a rollback
+// journal.
 ReadConnection ConnectReadOnlyToLog(const std::string& file) {
   Connection alone(file, Connection::Access::ReadFrozen);
   alone.HoldSharedLock();
