@@ -1,6 +1,8 @@
 #include "platform/output/text_fitter.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include "platform/output/toolkit.h"
 
@@ -34,6 +36,21 @@ void Cut(FittedText& fitted, double room) {
   fitted.text.truncate(kept);
 }
 
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsPlain(const QString& text, const Face& face) {
+  return std::all_of(text.cbegin(), text.cend(), [&](QChar character) {
+    return character.unicode() < kFirstCombiningMark && face.GlyphOf(character).index != 0;
+  });
+}
+
+// Marks, joiners and variation selectors have no glyph of their own: they change the one before them.
+bool IsInvisible(char32_t character) {
+  const QChar::Category category = QChar::category(character);
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+         category == QChar::Mark_Enclosing || category == QChar::Other_Format;
+}
+
 double ShareOfSlack(Align align) { return align == Align::Right ? 1 : align == Align::Center ? 0.5 : 0; }
 
 }  // namespace
@@ -65,22 +82,59 @@ double FittedText::Width() const {
 FittedText TextFitter::Fit(const Mark& mark, std::string_view text) {
   const Face& face = FaceOf(mark.style);
   FittedText fitted{&face, FromUtf8(text)};
-  fitted.plain = std::all_of(fitted.text.cbegin(), fitted.text.cend(), [&](QChar character) {
-    return character.unicode() < kFirstCombiningMark && face.GlyphOf(character).index != 0;
-  });
+  fitted.plain = IsPlain(fitted.text, face);
+  if (!fitted.plain) {
+    SubstituteMissing(fitted.text, face);
+    fitted.plain = IsPlain(fitted.text, face);
+  }
 
   const bool hangs = mark.style.align == Align::Right && text.ends_with(')');
   double width = fitted.Width() - (hangs ? face.GlyphOf(u')').advance : 0);
-  if (width > mark.width && mark.style.shrinks) {
+  const Overflow overflow = mark.style.overflow;
+  bool cut = width > mark.width && overflow == Overflow::Cut;
+  if (width > mark.width && overflow != Overflow::Cut) {
     fitted.scale = mark.width / width;
-    width = mark.width;
-  } else if (width > mark.width) {
-    Cut(fitted, mark.width);
+    cut = overflow == Overflow::Shrink && fitted.scale < kLeastShrink;
+    if (cut) fitted.scale = kLeastShrink;
+  }
+  if (cut) {
+    Cut(fitted, mark.width / fitted.scale);
     width = fitted.Width();
   }
+  width = std::min<double>(width * fitted.scale, mark.width);
   fitted.origin = {mark.left + (mark.width - width) * ShareOfSlack(mark.style.align),
                    mark.top + mark.height / 2.0 + face.baseline_below_middle()};
   return fitted;
+}
+
+void TextFitter::SubstituteMissing(QString& text, const Face& face) {
+  QString kept;
+  kept.reserve(text.size());
+  for (const char32_t character : text.toUcs4()) {
+    const bool missing = !face.raw_font().supportsCharacter(character) && !IsInvisible(character) &&
+                         !FoundInAnyFont(character, face.font());
+    if (!missing) {
+      kept.append(QString::fromUcs4(&character, 1));
+    } else {
+      kept.append(FoundInAnyFont(kReplacement, face.font()) ? QChar(kReplacement) : QChar(u'?'));
+    }
+  }
+  text = std::move(kept);
+}
+
+bool TextFitter::FoundInAnyFont(char32_t character, const QFont& font) {
+  const auto [known, is_new] = found_.try_emplace(character);
+  if (!is_new) return known->second;
+  QTextLayout layout(QString::fromUcs4(&character, 1), font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (std::any_of(glyphs.cbegin(), glyphs.cend(), [](quint32 glyph) { return glyph != 0; }))
+      known->second = true;
+  }
+  return known->second;
 }
 
 const Face& TextFitter::FaceOf(const TextStyle& style) {

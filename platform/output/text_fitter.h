@@ -55,8 +55,14 @@ class TextFitter {
  private:
   const Face& FaceOf(const TextStyle& style);
 
+  /// Puts a visible sign in place of each character that no font of the machine can draw, which would otherwise
+  /// print as an empty box.
+  void SubstituteMissing(QString& text, const Face& face);
+  bool FoundInAnyFont(char32_t character, const QFont& font);
+
   Sheet sheet_;
   std::map<std::tuple<int, bool, bool>, Face> faces_;
+  std::map<char32_t, bool> found_;
 };
 
 }  // namespace talverin

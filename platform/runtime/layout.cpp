@@ -4,7 +4,7 @@ namespace talverin {
 
 Cell Show(Source source, Picture picture, Span span) {
   const TextStyle style{.align = picture.kind() == Picture::Kind::Number ? Align::Right : Align::Left,
-                        .shrinks = picture.kind() != Picture::Kind::Text};
+                        .overflow = picture.kind() == Picture::Kind::Text ? Overflow::Cut : Overflow::Never};
   return {std::move(source), picture, span, style};
 }
 
@@ -41,7 +41,7 @@ Cell Cell::Size(int points) && {
 }
 
 Cell Cell::Shrinking() && {
-  style.shrinks = true;
+  if (style.overflow == Overflow::Cut) style.overflow = Overflow::Shrink;
   return std::move(*this);
 }
 

@@ -35,7 +35,7 @@ struct Cell {
   Cell Bold(bool bold = true) &&;
   Cell Italic() &&;
   Cell Size(int points) &&;
-  Cell Shrinking() &&;  ///< Drawn smaller when too long, like an amount, instead of being cut.
+  Cell Shrinking() &&;  ///< Drawn smaller when too long, before it is cut.
   Cell Overlined() &&;
 
   Source source;
@@ -45,7 +45,8 @@ struct Cell {
   bool overlined = false;
 };
 
-/// A value. Numbers stand at the right of their column, and neither numbers nor dates are ever cut.
+/// A value. Numbers stand at the right of their column, and neither numbers nor dates are ever cut: they are
+/// drawn smaller.
 Cell Show(Source source, Picture picture, Span span);
 
 /// A heading's text, in bold; `.Right()` over a column of amounts.

@@ -16,14 +16,22 @@ constexpr int kPageMargin = 400;
 
 enum class Align : std::uint8_t { Left, Center, Right };
 
+/// What becomes of a text too long for its box.
+enum class Overflow : std::uint8_t {
+  Cut,     ///< It is cut at the end of the box.
+  Shrink,  ///< It is drawn smaller, down to kLeastShrink of its size, and cut beyond that.
+  Never,   ///< An amount or a date: it is drawn as small as it must be, and never cut.
+};
+
+/// A text may shrink to three quarters of its size, which is still read without a lens.
+constexpr double kLeastShrink = 0.75;
+
 struct TextStyle {
   std::uint8_t size = 8;
   bool bold = false;
   bool italic = false;
   Align align = Align::Left;
-
-  /// Text that does not fit its box is cut, unless this is set: then it is drawn smaller.
-  bool shrinks = false;
+  Overflow overflow = Overflow::Cut;
 };
 
 struct Mark {

@@ -91,7 +91,7 @@ int Typesetter::TextHeight(const Row& row) const {
 
 TextStyle Typesetter::StyleOf(const Cell& cell) const {
   if (!font_) return cell.style;
-  return {font_->size, font_->bold, font_->italic, cell.style.align, cell.style.shrinks};
+  return {font_->size, font_->bold, font_->italic, cell.style.align, cell.style.overflow};
 }
 
 Mark Typesetter::MarkAt(Mark::Kind kind, Span span, int top, int height) const {

@@ -29,7 +29,7 @@ inline constexpr const char* kGrandTotal = "Total General :";
 /// "110505  Caja general": the account in `sac` with its name in `cue`.
 std::string AccountLabel();
 
-/// A text that is drawn smaller rather than cut.
+/// A text that is drawn smaller before it is cut.
 Cell Label(Source text, Picture picture, Span span);
 
 Break ClassificationBreak(ClassificationHeading& group);

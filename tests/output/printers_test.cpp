@@ -28,7 +28,7 @@ TEST(TextFitter, CutsTextShrinksAmountsAndHangsTheParenthesis) {
   EXPECT_TRUE(cut.text.startsWith("Compa") && cut.Width() <= 500 && cut.scale == 1);
   EXPECT_LE(fitter.Fit(TextAt(0, 500), "Ωμέγα " + name).Width(), 500);
 
-  const Mark column = TextAt(0, 500, {.align = Align::Right, .shrinks = true});
+  const Mark column = TextAt(0, 500, {.align = Align::Right, .overflow = Overflow::Never});
   const FittedText shrunk = fitter.Fit(column, amount);
   EXPECT_EQ(shrunk.text.toStdString(), amount);
   EXPECT_NEAR(shrunk.origin.x() + shrunk.Width() * shrunk.scale, 1500, 0.01);
@@ -63,6 +63,68 @@ TEST(Text, StartsEachCellAtItsColumnAndHangsTheParenthesis) {
             "Caja        1,500.00     (5.00)\n"
             "        Total           Fin\n"
             "\f        7.00\n");
+}
+
+TEST(TextFitter, ShrinksALabelAsFarAsItStaysLegibleAndCutsTheRest) {
+  TextFitter fitter({});
+  const Mark label = TextAt(0, 1000, {.overflow = Overflow::Shrink});
+  const std::string name = "Distribuidora de Materiales";
+  const FittedText whole = fitter.Fit(label, name);
+  ASSERT_GT(whole.Width(), 1000);
+  ASSERT_LT(whole.Width() * kLeastShrink, 1000) << "the name should fit at the least size";
+  EXPECT_EQ(whole.text.toStdString(), name);
+  EXPECT_NEAR(whole.Width() * whole.scale, 1000, 0.01);
+
+  std::string long_name = "Distribuidora";
+  while (long_name.size() < 600) long_name += " Muy Larga";
+  const FittedText cut = fitter.Fit(label, long_name);
+  EXPECT_EQ(cut.scale, kLeastShrink);
+  EXPECT_TRUE(long_name.starts_with(cut.text.toStdString()));
+  EXPECT_LT(cut.text.size(), 100);
+  EXPECT_LE(cut.Width() * cut.scale, 1000);
+}
+
+// U+50000 is no character at all, so that no machine has a font for it; an emoji outside the fonts is as
+// absent.
+TEST(TextFitter, DrawsAVisibleSignForACharacterThatNoFontHas) {
+  TextFitter fitter({});
+  const QString drawn = fitter.Fit(TextAt(0, 3000), "Panader\u00eda \U00050000 y Nin\u0303a").text;
+  EXPECT_TRUE(drawn == QString::fromUtf8("Panadería \uFFFD y Nin\u0303a") ||
+              drawn == "Panadería ? y Nin\u0303a")
+      << drawn.toStdString();
+}
+
+TEST(TextPrinter, CutsTextToItsColumnAndPushesAnAmountThatOverflows) {
+  const auto line = [](std::string name, std::string amount, Overflow overflow = Overflow::Cut) {
+    Page page;
+    Mark label = CellAt(0, 0, 20, Align::Left);
+    label.style.overflow = overflow;
+    page.Add(label, name);
+    if (amount.empty()) return page;
+    Mark figure = CellAt(0, 21, 10, Align::Right);
+    figure.style.overflow = Overflow::Never;
+    page.Add(figure, amount);
+    return page;
+  };
+  const Folder folder;
+  PageSpool pages({});
+  pages.Add(line("Distribuidora Muy Larga Muy Larga S.A.S.", "1,234.50"));
+  pages.Add(line("Panadería 🫠 La Espiga y Cía.", "1,234.50"));
+  pages.Add(line("Nin\u0303aNin\u0303aNin\u0303aNin\u0303aNin\u0303aNin\u0303a", "1,234.50"));
+  pages.Add(line("Distribuidora Muy Larga", "123,456,789,012.00"));
+  pages.Add(line("Distribuidora Muy Larga Muy Larga S.A.S.", "1,234.50", Overflow::Shrink));
+  pages.Add(line("Distribuidora Muy Larga Muy Larga S.A.S.", "", Overflow::Shrink));
+  PrintText(pages, {kTextPrinter, folder / "a.txt"});
+  // The name's column is 20 characters wide, of which an emoji takes two and a combining tilde none. The amount
+  // ends at the 31st, or two blanks after the name. A name that shrinks on paper keeps what it keeps there at
+  // three quarters of its size, 26 characters, where no cell follows it.
+  EXPECT_EQ(FileContents(folder / "a.txt"),
+            "Distribuidora Muy La   1,234.50\n"
+            "\fPanadería 🫠 La Espi   1,234.50\n"
+            "\fNin\u0303aNin\u0303aNin\u0303aNin\u0303aNin\u0303a   1,234.50\n"
+            "\fDistribuidora Muy La  123,456,789,012.00\n"
+            "\fDistribuidora Muy La   1,234.50\n"
+            "\fDistribuidora Muy Larga Mu\n");
 }
 
 TEST(Pdf, TheTrialBalanceReadsBackWithItsAccents) {

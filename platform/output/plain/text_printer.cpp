@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/text.h"
+#include "platform/output/plain/screen_columns.h"
 
 namespace talverin {
 namespace {
@@ -11,6 +11,28 @@ constexpr int kCharacterWidth = 48;
 constexpr int kLeastGap = 2;
 
 int ColumnAt(int position) { return (position - kPageMargin) / kCharacterWidth; }
+
+// The text that follows in the same row, if any.
+const Mark* NextInRow(const Page& page, std::size_t index) {
+  for (std::size_t next = index + 1; next < page.marks.size(); ++next) {
+    const Mark& mark = page.marks[next];
+    if (mark.kind == Mark::Kind::Text) return mark.top == page.marks[index].top ? &mark : nullptr;
+  }
+  return nullptr;
+}
+
+// Text is cut to its column, as on paper, where one that shrinks keeps what it holds at its least size, short
+// of the next cell. An amount or a date is never cut, and pushes what follows it instead.
+std::string_view FittedText(const Mark& mark, const Mark* next, std::string_view text) {
+  if (mark.style.overflow == Overflow::Never) return text;
+  const int column = std::max(1, ColumnAt(mark.left + mark.width) - ColumnAt(mark.left));
+  int room = column;
+  if (mark.style.overflow == Overflow::Shrink) {
+    room = static_cast<int>(column / kLeastShrink);
+    if (next) room = std::max(column, std::min(room, ColumnAt(next->left) - kLeastGap - ColumnAt(mark.left)));
+  }
+  return FirstColumns(text, room);
+}
 
 int FirstColumn(const Mark& mark, std::string_view text, int length) {
   switch (mark.style.align) {
@@ -23,7 +45,8 @@ int FirstColumn(const Mark& mark, std::string_view text, int length) {
 void AppendPage(const Page& page, std::string& output) {
   int top = -1;
   int column = 0;
-  for (const Mark& mark : page.marks) {
+  for (std::size_t index = 0; index < page.marks.size(); ++index) {
+    const Mark& mark = page.marks[index];
     if (mark.kind != Mark::Kind::Text) continue;
     const bool starts_line = mark.top != top;
     if (starts_line) {
@@ -31,8 +54,8 @@ void AppendPage(const Page& page, std::string& output) {
       top = mark.top;
       column = 0;
     }
-    const std::string_view text = page.TextOf(mark);
-    const int length = Length(text);
+    const std::string_view text = FittedText(mark, NextInRow(page, index), page.TextOf(mark));
+    const int length = ScreenColumns(text);
     const int blanks = std::max(FirstColumn(mark, text, length) - column, starts_line ? 0 : kLeastGap);
     output.append(blanks, ' ').append(text);
     column += blanks + length;

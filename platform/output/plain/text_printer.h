@@ -5,7 +5,7 @@
 namespace talverin {
 
 /// The printer "Texto": UTF-8, each row on a line with its cells near their columns and at least two blanks
-/// apart, nothing cut, and a form feed between pages.
+/// apart, texts cut to their columns, and a form feed between pages.
 void PrintText(const PageSpool& pages, const PrintJob& job);
 
 }  // namespace talverin
