@@ -1,5 +1,6 @@
 #include "host/answers.h"
 
+#include "host/nearest_names.h"
 #include "platform/data/globals.h"
 #include "platform/data/names.h"
 #include "platform/runtime/failure.h"
@@ -20,6 +21,12 @@ std::string HintFor(const Control& control) {
   if (control.kind == Control::Kind::Check) return "Escriba 1 o 0";
   if (control.kind == Control::Kind::Drop) return "Los valores son: " + Join(control.choices, ", ");
   return control.picture.Hint();
+}
+
+// A window's own fields are known only to the window, so the globals alone are offered.
+[[noreturn]] void RefuseName(const Setting& setting) {
+  throw UsageError("Nombre desconocido: " + Quotable(setting.name) +
+                   SuggestionOf(setting.name, SettableGlobalNames()));
 }
 
 void CheckUnlocked(const WindowManager& window, const Control& control) {
@@ -58,9 +65,8 @@ Answers::Answers(const RunOptions& options) : options_(options) {
   for (const Setting& setting : options.settings) {
     const NamedGlobal* global = FindGlobal(setting.name);
     if (global && !global->user_may_set)
-      throw Failure(Quotable(setting.name) + " no se puede cambiar con --set");
-    if (!global && !Upper(setting.name).starts_with("LOC:"))
-      throw Failure("Nombre desconocido: " + Quotable(setting.name));
+      throw UsageError(Quotable(setting.name) + " no se puede cambiar con --set");
+    if (!global && !Upper(setting.name).starts_with("LOC:")) RefuseName(setting);
   }
 }
 
@@ -111,9 +117,7 @@ void Answers::FillRowEditor(WindowManager& editor) {
 
 void Answers::CheckFieldsTaken() const {
   for (const Setting& setting : options_.settings) {
-    if (!FindGlobal(setting.name) && !fields_taken_.contains(setting.name)) {
-      throw Failure("Nombre desconocido: " + Quotable(setting.name));
-    }
+    if (!FindGlobal(setting.name) && !fields_taken_.contains(setting.name)) RefuseName(setting);
   }
 }
 

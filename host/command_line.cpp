@@ -1,8 +1,10 @@
 #include "host/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 
 #include "host/command_line_words.h"
+#include "host/nearest_names.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
@@ -39,10 +41,63 @@ void AddRunOptions(CLI::App& run, RunOptions& options) {
               [&](const std::string& text) { options.ranges.push_back(ClassifiedRange::Parse(text)); });
   AddRepeated(run, "--arg", "TEXTO", "Un argumento del procedimiento",
               [&](const std::string& text) { options.arguments.push_back(text); });
-  run.add_option("--destination", options.destination, "A dónde va el informe")
-      ->transform(OneOf({"Disco", "Archivo", "MetaFile", "Email"}));
-  run.add_option("--export", options.export_format, "Exporta además los valores del informe")
-      ->transform(OneOf({"HTML", "EXCEL", "WORD", "ASCII", "XML"}));
+  const std::vector<std::string> destinations{"Disco", "Archivo", "MetaFile", "Email"};
+  run.add_option("--destination", options.destination,
+                 "A dónde va el informe: " + Alternatives(destinations) + "; Disco si no se dice")
+      ->type_name("DESTINO")
+      ->transform(OneOf(destinations));
+  const std::vector<std::string> formats{"HTML", "EXCEL", "WORD", "ASCII", "XML"};
+  run.add_option("--export", options.export_format,
+                 "Exporta además los valores del informe: " + Alternatives(formats))
+      ->type_name("FORMATO")
+      ->transform(OneOf(formats));
+}
+
+// The command that the words name; empty for the program itself.
+std::string CommandOf(const CLI::App& app) {
+  const std::vector<CLI::App*> used = app.get_subcommands();
+  return used.empty() ? "" : used.front()->get_name();
+}
+
+std::vector<std::string> OptionNames(const CLI::App& command) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->nonpositional()) names.push_back(option->get_name());
+  }
+  return names;
+}
+
+// "-o" stands for the options that begin with its letter; a longer one, for those that it misspells.
+std::string SuggestedOptions(const std::string& word, const CLI::App& command) {
+  const std::vector<std::string> names = OptionNames(command);
+  if (word.size() != 2 || word[1] == '-') return SuggestionOf(word, names);
+  std::vector<std::string> starting;
+  for (const std::string& name : names) {
+    if (name.starts_with("--") && name.size() > 2 && std::tolower(name[2]) == std::tolower(word[1]))
+      starting.push_back(name);
+  }
+  return Suggesting(starting);
+}
+
+// An option that the program does not have explains any other refusal of the same words.
+void RefuseExtras(const CLI::App& app) {
+  const std::vector<std::string> extras = app.remaining(true);
+  if (extras.empty()) return;
+  const CLI::App& command = CommandOf(app).empty() ? app : *app.get_subcommands().front();
+  for (const std::string& word : extras) {
+    if (word.starts_with("-") && word.size() > 1) {
+      const std::string option = word.substr(0, word.find('='));
+      throw UsageError("No existe la opción " + Quotable(option) + SuggestedOptions(option, command),
+                       CommandOf(app));
+    }
+  }
+  if (CommandOf(app).empty()) {
+    std::vector<std::string> commands;
+    for (const CLI::App* command : app.get_subcommands({})) commands.push_back(command->get_name());
+    const std::string suggestion = SuggestionOf(extras.front(), commands);
+    if (!suggestion.empty()) throw UsageError("No existe la orden " + Quotable(extras.front()) + suggestion);
+  }
+  throw UsageError("No se esperaba " + Quotable(Join(extras, " ")), CommandOf(app));
 }
 
 }  // namespace
@@ -75,13 +130,20 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() != 0) throw UsageError(InOurWords(error));
+    if (error.get_exit_code() != 0) {
+      RefuseExtras(app);
+      throw UsageError(InOurWords(error), CommandOf(app));
+    }
     app.exit(error);
     line.command = Command::Help;
+    return line;
+  } catch (UsageError& error) {
+    RefuseExtras(app);
+    error.command = CommandOf(app);
+    throw;
   }
-  if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
-    throw UsageError("No se esperaba " + Quotable(Join(extras, " ")));
-  }
+  RefuseExtras(app);
+  line.name = CommandOf(app);
   return line;
 }
 

@@ -11,6 +11,7 @@ struct CommandLine {
   static CommandLine Parse(int argc, char** argv);
 
   Command command = Command::Menu;
+  std::string name;    ///< As typed: "run"; empty for the menu.
   RunOptions options;  ///< The other commands use its books and company.
   int movements = 6000;
 };

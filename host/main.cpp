@@ -49,13 +49,21 @@ void Execute(const CommandLine& line) {
   }
 }
 
+std::string HelpHint(const std::string& command) {
+  if (command.empty()) return "Use talverin --help para ver las órdenes.";
+  return "Use talverin " + command + " --help para ver sus opciones.";
+}
+
 int Main(int argc, char** argv) {
   CatchInterrupts();
+  std::string command;
   try {
-    Execute(CommandLine::Parse(argc, argv));
+    const CommandLine line = CommandLine::Parse(argc, argv);
+    command = line.name;
+    Execute(line);
     return 0;
   } catch (const UsageError& error) {
-    std::cerr << error.what() << "\nUse talverin --help para ver las órdenes.\n";
+    std::cerr << error.what() << '\n' << HelpHint(error.command.empty() ? command : error.command) << '\n';
     return kUsage;
   } catch (const std::exception& error) {
     // What failed after an interrupt failed because of it, as a server abandoned in mid-answer.

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/library.h"
+#include "host/nearest_names.h"
 #include "host/session.h"
 #include "host/unattended_screen.h"
 #include "platform/data/globals.h"
@@ -16,12 +17,19 @@ namespace {
 
 using Kind = Procedure::Kind;
 
+[[noreturn]] void RefuseProcedure(const std::string& name) {
+  std::vector<std::string> names;
+  for (const Procedure* procedure : Procedures()) names.push_back(procedure->name);
+  const std::string suggestion = SuggestionOf(name, names);
+  throw UsageError("No existe el procedimiento " + Quotable(name) +
+                   (suggestion.empty() ? "; talverin list los muestra" : suggestion));
+}
+
 std::vector<const Procedure*> NamedProcedures(const RunOptions& options) {
   std::vector<const Procedure*> procedures;
   for (const std::string& name : options.procedures) {
     procedures.push_back(FindProcedure(name));
-    if (!procedures.back())
-      throw UsageError("No existe el procedimiento " + Quotable(name) + "; talverin list los muestra");
+    if (!procedures.back()) RefuseProcedure(name);
   }
   return procedures;
 }

@@ -8,7 +8,10 @@ namespace talverin {
 
 /// The command line itself is wrong.
 struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message, std::string command = "")
+      : std::runtime_error(message), command(std::move(command)) {}
+
+  std::string command;  ///< Whose help page tells what it should be: "run"; empty for the program's own.
 };
 
 struct Setting {

@@ -105,6 +105,14 @@ const NamedGlobal* FindGlobal(std::string_view name) {
   return nullptr;
 }
 
+std::vector<std::string> SettableGlobalNames() {
+  std::vector<std::string> names;
+  for (const NamedGlobal& global : kGlobals) {
+    if (global.user_may_set) names.emplace_back(global.name);
+  }
+  return names;
+}
+
 std::optional<Field> FindField(std::string_view name) {
   if (const auto [table, column] = FindQualifiedColumn(name); column) return Record(*table)[*column];
   if (const NamedGlobal* global = FindGlobal(name)) return global->field;

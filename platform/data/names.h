@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/picture.h"
 
@@ -26,6 +28,9 @@ const Picture& MonthPicture();
 
 /// "GLO:ANO" or "qev:logo"; null when there is none.
 const NamedGlobal* FindGlobal(std::string_view name);
+
+/// The names of the globals that a user may set, as they are written.
+std::vector<std::string> SettableGlobalNames();
 
 /// A global, or a field of a record buffer such as "SAC:CUENTA" or "SAC.CENTROCOSTO".
 std::optional<Field> FindField(std::string_view name);

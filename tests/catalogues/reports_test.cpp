@@ -203,7 +203,6 @@ TEST_F(Catalogues, WhatCannotBePrintedIsSaidAndLeavesNoFile) {
       {"Vorb2:WinRptDEP --set GLO:TODAS_CUE=1 --set GLO:DESDE=90 --set GLO:HASTA=05",
        "No hay nada que imprimir"},
       {"Vorb2:WinRptDTX --set GLO:INDICE=Ccosto", "No hay nada que imprimir"},
-      {"Vorb2:RptPRO --set 'GLO:FILTRADO=PRO:NIT = '", "GLO:FILTRADO no se puede cambiar con --set"},
   };
   for (const auto& [words, message] : cases) {
     const ReportRun run = books.Run(words);
@@ -211,6 +210,11 @@ TEST_F(Catalogues, WhatCannotBePrintedIsSaidAndLeavesNoFile) {
     EXPECT_THAT(run.errors, HasSubstr(message));
     EXPECT_THAT(books.output().Files(), testing::IsEmpty());
   }
+  // The catalogue's filter is the window's to compose.
+  const ReportRun filtered = books.Run("Vorb2:RptPRO --set 'GLO:FILTRADO=PRO:NIT = '");
+  EXPECT_EQ(filtered.status, 2);
+  EXPECT_THAT(filtered.errors, HasSubstr("GLO:FILTRADO no se puede cambiar con --set"));
+  EXPECT_THAT(books.output().Files(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -9,8 +9,16 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr const char* kHint = "\nUse talverin --help para ver las órdenes.\n";
 const std::string kReport = "run Vorb2:WinRptSACP --db libros.db --company 01 --output x.txt ";
+
+// The help page of the command that the words name, or the program's own.
+std::string HintFor(const std::string& words) {
+  for (const std::string command : {"init", "demo", "list", "run"}) {
+    if (words.starts_with(command + " ") || words == command)
+      return "\nUse talverin " + command + " --help para ver sus opciones.\n";
+  }
+  return "\nUse talverin --help para ver las órdenes.\n";
+}
 
 TEST(CommandLine, AWrongOneIsRefusedInTheProgramsOwnWordsAndCreatesNothing) {
   const std::string too_long(10'000, '7');
@@ -33,12 +41,22 @@ TEST(CommandLine, AWrongOneIsRefusedInTheProgramsOwnWordsAndCreatesNothing) {
        "--movements: «" + too_long.substr(0, 59) + "…» no es un número de 1 a 100000000"},
       {kReport + "--destination Fax", "--destination: «Fax» no es ninguno de Disco, Archivo, MetaFile, Email"},
       {"list de todo", "No se esperaba de todo"},
+      {"run Vorb2:WinRptSACP --db libros.db --company 01 -o a.txt",
+       "No existe la opción -o; ¿quiso decir --output?"},
+      {kReport + "-d Archivo", "No existe la opción -d; ¿quiso decir --db o --destination?"},
+      {kReport + "--ouput y.txt", "No existe la opción --ouput; ¿quiso decir --output?"},
+      {kReport + "--Set GLO:ANO=2024", "No existe la opción --Set; ¿quiso decir --set?"},
+      {kReport + "--exportar=EXCEL", "No existe la opción --exportar; ¿quiso decir --export?"},
+      {kReport + "--x", "No existe la opción --x"},
+      {"--dbb libros.db", "No existe la opción --dbb; ¿quiso decir --db?"},
+      {"lsit", "No existe la orden lsit; ¿quiso decir list?"},
+      {"correr Vorb2:WinRptSACP", "No se esperaba correr Vorb2:WinRptSACP"},
   };
   const Folder folder;
   for (const auto& [words, message] : refusals) {
     const Outcome run = Shell("talverin " + words, folder);
     EXPECT_EQ(run.status, 2) << words;
-    EXPECT_EQ(run.errors, message + kHint) << words;
+    EXPECT_EQ(run.errors, message + HintFor(words)) << words;
     EXPECT_THAT(run.out, IsEmpty()) << words;
   }
   EXPECT_THAT(folder.Files(), IsEmpty());
@@ -57,6 +75,13 @@ TEST(CommandLine, HelpIsInSpanishAndInLine) {
             "  --db TEXTO OBLIGATORIO        Los libros: un archivo SQLite o una dirección postgresql://\n"
             "  --movements NÚMERO            Cuántos movimientos tendrán, de 1 a 100000000\n"
             "\n");
+  const std::string run = Shell("talverin run --help", folder).out;
+  EXPECT_THAT(
+      run, testing::HasSubstr("--destination DESTINO         A dónde va el informe: Disco, Archivo, MetaFile o "
+                              "Email; Disco si no se dice\n"));
+  EXPECT_THAT(run,
+              testing::HasSubstr("--export FORMATO              Exporta además los valores del informe: HTML, "
+                                 "EXCEL, WORD, ASCII o XML\n"));
   const std::regex english(
       R"(\b(Usage|Options|OPTIONS|SUBCOMMANDS?|Subcommands|Positionals|REQUIRED|TEXT|INT)\b)");
   for (const std::string command : {"", "init ", "demo ", "list ", "run "}) {

@@ -38,14 +38,6 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow, Secured("Vorb2:WinRptSACP", "?Button2"), "La seguridad no permite usar ?Button2"},
       {kWindow + "--classify Ccosto=A..B", Secured("Vorb2:FrmQCL", "?QCL:HASTA"), "no permite usar ?QCL:HASTA"},
       {kWindow, "DROP TABLE SCC; INSERT INTO SPR VALUES ('CONTABILIDAD', 'Vorb2:WinRptSACP', '1')", "SCC"},
-      {kWindow + "--set GLO:CIAUSR=02", "", "GLO:CIAUSR no se puede cambiar"},
-      {kWindow + "--set qev:a_adi=1", "", "no se puede cambiar"},
-      {kWindow + "--set 'GLO:SQL=SELECT * FROM USU'", "", "GLO:SQL no se puede cambiar"},
-      {kWindow + "--set GLO:ORDENSQL=USUARIO", "", "GLO:ORDENSQL no se puede cambiar"},
-      {kWindow + "--set 'GLO:FILTRADO=1 = 1'", "", "GLO:FILTRADO no se puede cambiar"},
-      {kWindow + "--set glo:orden=USUARIO", "", "glo:orden no se puede cambiar"},
-      {kWindow + "--set GLO:NADA=1", "", "Nombre desconocido: GLO:NADA"},
-      {kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
       {kWindow + "--classify Area=A..B", "", "No se puede clasificar por Area"},
       {kWindow + "--set GLO:MES=", "", "Diligencie Campos de pantalla"},
       {kWindow + "--set GLO:MES=13", "", "Periodo no encontrado"},
@@ -59,7 +51,6 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow, "UPDATE SAC SET DEBITOS = 'diez'", "Valor no válido"},
       {"Vorb2:WinRptMAYOR --destination Archivo --export XML" + kPeriod, "", "no tiene exportación"},
       {"Vorb2:WinRptB VORB2:KILL --classify Ccosto=A..B" + kPeriod, "", "no se puede clasificar"},
-      {"Vorb2:WinRptB " + kWindow + "--set LOC:NADA=1", "", "Nombre desconocido: LOC:NADA"},
       {"Vorb2:WinRptB Vorb2:WinRptBalance" + kPeriod, "", "Compañia no Encontrada"},
       {"Vorb2:WinRptB Vorb2:WinRptBalance --destination Archivo" + kPeriod, "", "Compañia no Encontrada"},
       {kWindow, "DELETE FROM EPR", "La compañía 01 no existe"}};
@@ -70,6 +61,46 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
     EXPECT_THAT(run.errors, HasSubstr(test.message));
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     EXPECT_THAT(books.output().Files(), IsEmpty()) << test.message;
+  }
+}
+
+TEST(RunCommand, ANameThatCannotBeSetIsUsageAndTheNearestNamesAreOffered) {
+  const Books books;
+  const std::pair<std::string, std::string> cases[] = {
+      {"--set GLO:CIAUSR=02", "GLO:CIAUSR no se puede cambiar con --set"},
+      {"--set qev:a_adi=1", "qev:a_adi no se puede cambiar con --set"},
+      {"--set 'GLO:SQL=SELECT * FROM USU'", "GLO:SQL no se puede cambiar con --set"},
+      {"--set GLO:ORDENSQL=USUARIO", "GLO:ORDENSQL no se puede cambiar con --set"},
+      {"--set 'GLO:FILTRADO=1 = 1'", "GLO:FILTRADO no se puede cambiar con --set"},
+      {"--set glo:orden=USUARIO", "glo:orden no se puede cambiar con --set"},
+      {"--set GLO:AÑO=2024", "Nombre desconocido: GLO:AÑO; ¿quiso decir GLO:ANO o GLO:ANO1?"},
+      {"--set glo:nivel=4", "Nombre desconocido: glo:nivel; ¿quiso decir GLO:NVL?"},
+      {"--set GLO:NADA=1", "Nombre desconocido: GLO:NADA"},
+      {"--set LOC:NADA=1", "Nombre desconocido: LOC:NADA"},
+      {"--set LOC:COMPARATIVO=1", "Nombre desconocido: LOC:COMPARATIVO"},
+  };
+  for (const auto& [words, message] : cases) {
+    const Outcome run = books.RunRaw(kWindow + words + " --output x.txt");
+    EXPECT_EQ(run.status, 2) << words;
+    EXPECT_EQ(run.errors, message + "\nUse talverin run --help para ver sus opciones.\n") << words;
+    EXPECT_THAT(books.output().Files(), IsEmpty()) << words;
+  }
+}
+
+TEST(RunCommand, AMisspeltProcedureIsRefusedWithTheNearestNames) {
+  const Books books;
+  const std::pair<std::string, std::string> cases[] = {
+      {"Vorb2:WinRptAuxAcm", "Vorb2:WinRptAuxAcm; ¿quiso decir Vorb2:WinRptAuxAcum?"},
+      {"vorb2:rptsacpp", "vorb2:rptsacpp; ¿quiso decir Vorb2:RptSACP, Vorb2:RptSACM o Vorb2:RptSACPRO?"},
+      {"RptSACP", "RptSACP; ¿quiso decir Vorb2:RptSACP o Vorb2:RptSACM?"},
+      {"Vorb2:RptDiaro", "Vorb2:RptDiaro; ¿quiso decir Vorb2:RptDiario?"},
+      {"Balance", "Balance; talverin list los muestra"},
+  };
+  for (const auto& [name, message] : cases) {
+    const Outcome run = books.RunRaw(name + kPeriod + "--output x.txt");
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(run.errors,
+              "No existe el procedimiento " + message + "\nUse talverin run --help para ver sus opciones.\n");
   }
 }
 

@@ -176,21 +176,14 @@ TEST_F(RunOutputs, ThatFailOnAFullDiskLeaveTheEarlierRunsFilesAsTheyWere) {
 
 TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
   const std::string too_long(10'000, '7');
-  const std::pair<std::string, std::string> refusals[] = {
-      {"--set GLO:" + too_long + "=1", "Nombre desconocido: GLO:" + too_long.substr(0, 55) + "…\n"},
-  };
-  for (const auto& [words, message] : refusals) {
-    const Outcome run = Shell(Run(words + " --output x.pdf", books.file()));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, message);
-  }
   const std::pair<std::string, std::string> usage_errors[] = {
       {"--set GLO:NVL=" + too_long, "El valor «" + too_long.substr(0, 59) +
                                         "…» no sirve para GLO:NVL. Escriba un número de hasta 3 cifras\n"},
       {"--set " + too_long, "--set espera NOMBRE=VALOR, no " + too_long.substr(0, 59) + "…\n"},
       {"--export " + too_long,
        "--export: «" + too_long.substr(0, 59) + "…» no es ninguno de HTML, EXCEL, WORD, ASCII, XML\n"},
-      {"--" + too_long, "No se esperaba --" + too_long.substr(0, 57) + "…\n"},
+      {"--" + too_long, "No existe la opción --" + too_long.substr(0, 57) + "…\n"},
+      {"--set GLO:" + too_long + "=1", "Nombre desconocido: GLO:" + too_long.substr(0, 55) + "…\n"},
   };
   for (const auto& [words, message] : usage_errors) {
     const Outcome run = Shell(Run(words + " --output x.pdf", books.file()));
