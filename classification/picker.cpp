@@ -10,7 +10,7 @@
 namespace talverin {
 namespace {
 
-const Listed kPicker{PickerListing(kBalancePickerName)};
+const Listed kPicker{PickerListing(kBalancePickerName, "Vorb2:FrmQCL")};
 
 class BalancePicker : public ClassificationPicker {
  public:
@@ -109,13 +109,14 @@ void LoadDimensions(std::initializer_list<const char*> names, const std::string&
   LoadDimensions(names, [&](const Dimension& dimension) { return column_prefix + dimension.picker_column; });
 }
 
-Procedure PickerListing(std::string name) {
+Procedure PickerListing(std::string name, std::string row_editor) {
   return {.name = std::move(name),
           .kind = Procedure::Kind::Dialog,
           .title = "Seleccion de Campos de Clasificacion",
           .help =
               "Elija un campo y pulse Indicar Clasificacion para darle prioridad y rango. El informe se limita "
-              "a esos rangos y se agrupa por los campos elegidos, en orden de prioridad."};
+              "a esos rangos y se agrupa por los campos elegidos, en orden de prioridad.",
+          .opens = {std::move(row_editor)}};
 }
 
 void Vorb2_wincla() { BalancePicker().Run(); }

@@ -51,8 +51,8 @@ void LoadDimensions(std::initializer_list<const char*> names,
 /// The same, with columns such as "SAC." or "MCH:" followed by the name that the pickers use.
 void LoadDimensions(std::initializer_list<const char*> names, const std::string& column_prefix);
 
-/// The listing of one of the plain picker's exported names.
-Procedure PickerListing(std::string name);
+/// The listing of one of the plain picker's exported names, which opens the row editor named.
+Procedure PickerListing(std::string name, std::string row_editor);
 
 /// The name of the balances' picker, by which a report that runs without its window names it in `.picker`.
 inline constexpr const char* kBalancePickerName = "Vorb2:wincla";

@@ -12,9 +12,31 @@ std::vector<const Procedure*>& Listing() {
   return listing;
 }
 
+// A window that only prepares a statement has the output of its own report cancelled, before that report asks
+// for its right.
+void AddRightsOf(const Procedure* procedure, std::vector<std::string>& rights, bool with_reports = true) {
+  if (!procedure || procedure->kind == Procedure::Kind::Routine) return;
+  if (std::find(rights.begin(), rights.end(), procedure->name) != rights.end()) return;
+  rights.push_back(procedure->name);
+  for (const std::string& name : procedure->opens) {
+    const Procedure* opened = FindProcedure(name);
+    if (with_reports || (opened && opened->kind != Procedure::Kind::Report)) AddRightsOf(opened, rights);
+  }
+}
+
 }  // namespace
 
 const std::vector<const Procedure*>& Procedures() { return Listing(); }
+
+std::vector<std::string> RightsNeeded(const Procedure& procedure) {
+  std::vector<std::string> rights;
+  AddRightsOf(&procedure, rights);
+  if (procedure.kind == Procedure::Kind::Report) {
+    AddRightsOf(FindProcedure(procedure.prepared_by), rights, false);
+    AddRightsOf(FindProcedure(procedure.picker), rights);
+  }
+  return rights;
+}
 
 const Procedure* FindProcedure(std::string_view name) {
   for (const Procedure* procedure : Listing()) {

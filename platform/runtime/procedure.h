@@ -58,6 +58,9 @@ struct Procedure {
   /// For a report that runs a statement which a window leaves behind, that window.
   std::string prepared_by;
 
+  /// The reports and dialogs that a window or a picker opens itself, each of which checks its own right.
+  std::vector<std::string> opens;
+
   std::vector<Input> arguments;
   std::vector<Variant> variants;
 
@@ -68,6 +71,11 @@ struct Procedure {
 /// Every procedure of the loaded library, by name.
 const std::vector<const Procedure*>& Procedures();
 const Procedure* FindProcedure(std::string_view name);
+
+/// The procedures that a user needs a right to, a row of PER each, to run this one from the menu: itself, what
+/// it opens, the window that prepares it, and the picker that classifies a report run alone. Routines need
+/// none.
+std::vector<std::string> RightsNeeded(const Procedure& procedure);
 
 /// Lists a procedure for as long as it lives: a constant beside the procedure's definition.
 class Listed {

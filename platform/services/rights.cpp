@@ -38,8 +38,13 @@ bool O_VERIFI(std::string_view user, std::string_view application, std::string_v
       " AND UPPER(PER.PROCESO) IN ('*',?)",
       user, application, Upper(procedure));
   if (Count(permits) > 0) return true;
-  ShowFailure("El usuario " + std::string(user) + " no tiene permiso para " + std::string(procedure),
-              "Seguridad", MessageBox::Icon::Exclamation);
+  // Whoever may add the row learns from the message which one it is.
+  const std::string row = std::string(application) + ", " + Clip(qev.GRUPO) + ", " + std::string(procedure);
+  const std::string missing =
+      IsBlank(qev.GRUPO) ? "no tiene fila en USU" : "falta en PER la fila (" + row + ")";
+  ShowFailure(
+      "El usuario " + std::string(user) + " no tiene permiso para " + std::string(procedure) + ": " + missing,
+      "Seguridad", MessageBox::Icon::Exclamation);
   return false;
 }
 

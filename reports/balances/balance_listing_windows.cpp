@@ -39,7 +39,8 @@ const Listed kTrialBalance{
      .title = "Balance de Comprobacion",
      .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
              "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
-     .family = family::kBalances}};
+     .family = family::kBalances,
+     .opens = {"Vorb2:RptSACP", "Vorb2:wincla"}}};
 
 class TrialBalanceWindow : public BalanceListingWindow {
  public:
@@ -70,7 +71,8 @@ const Listed kLedger{
      .title = "Mayor y Balances",
      .help = "El libro mayor de un período: saldo inicial, movimiento y saldo de todas las cuentas, "
              "con totales y firmas. El detallado muestra además los movimientos.",
-     .family = family::kBalances}};
+     .family = family::kBalances,
+     .opens = {"Vorb2:RptSACM", "Vorb2:wincla"}}};
 
 class LedgerWindow : public BalanceListingWindow {
  public:

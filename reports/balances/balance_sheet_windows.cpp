@@ -23,7 +23,8 @@ const Listed kBalanceSheet{
      .title = "Balance General",
      .help = "Activo, pasivo y patrimonio al cierre de un período, hasta el nivel indicado. El "
              "resultado del ejercicio se calcula y se lleva al patrimonio.",
-     .family = family::kBalances}};
+     .family = family::kBalances,
+     .opens = {"Vorb2:RptBalance", "Vorb2:wincla"}}};
 
 class BalanceSheetWindow : public ClassifiedPeriodWindow {
  public:
@@ -42,7 +43,8 @@ const Listed kBalanceSheetRows{
      .title = "Balance General con movimiento",
      .help = "Saldo inicial, débitos, créditos y saldo de las cuentas de balance hasta el "
              "nivel indicado, por tercero y dimensión, sin el resultado del ejercicio.",
-     .family = family::kBalances}};
+     .family = family::kBalances,
+     .opens = {"Vorb2:RptB"}}};
 
 class BalanceSheetRowsWindow : public PeriodLevelWindow {
  public:

@@ -12,19 +12,21 @@ namespace {
 const std::string kHowToClassify =
     " Elija un campo y pulse Indicar Clasificacion para darle prioridad y rango; sin ninguno se imprime todo.";
 
-const Listed kCitiesWindow =
-    ListWindow("Vorb2:winclaCIU", "Catalogo de Cuidades",
-               "Las ciudades, agrupadas por departamento o por país." + kHowToClassify);
+const Listed kCitiesWindow = ListWindow("Vorb2:winclaCIU", "Catalogo de Cuidades",
+                                        "Las ciudades, agrupadas por departamento o por país." + kHowToClassify,
+                                        {"Vorb2:RptCIU", "Vorb2:FrmQCLCIU"});
 
 const Listed kAccountsWindow =
     ListWindow("Vorb2:winclaCUE", "Catalogo de Cuentas",
                "El plan de cuentas de la compañía. El detallado puede mostrar los índices de cada cuenta, las "
                "cuentas que afecta y sus cuentas de cierre." +
-                   kHowToClassify);
+                   kHowToClassify,
+               {"Vorb2:RptCUE", "Vorb2:FrmQCLCUE"});
 
 const Listed kThirdPartiesWindow = ListWindow(
     "Vorb2:winclaPRO", "Catalogo de Terceros",
-    "Los terceros. El detallado muestra además su dirección, sus teléfonos y su banco." + kHowToClassify);
+    "Los terceros. El detallado muestra además su dirección, sus teléfonos y su banco." + kHowToClassify,
+    {"Vorb2:RptPRO", "Vorb2:FrmQCLPRO"});
 
 struct ClassifiedCatalogue {
   std::string window;

@@ -4,9 +4,13 @@
 
 namespace talverin::catalogues {
 
-Listed ListWindow(std::string name, std::string title, std::string help) {
-  return Listed{
-      {std::move(name), Procedure::Kind::Window, std::move(title), std::move(help), family::kCatalogues}};
+Listed ListWindow(std::string name, std::string title, std::string help, std::vector<std::string> opens) {
+  return Listed{{.name = std::move(name),
+                 .kind = Procedure::Kind::Window,
+                 .title = std::move(title),
+                 .help = std::move(help),
+                 .family = family::kCatalogues,
+                 .opens = std::move(opens)}};
 }
 
 Listed ListReport(std::string name, std::string title, std::string help, std::string picker) {

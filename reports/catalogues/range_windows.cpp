@@ -11,14 +11,16 @@ namespace {
 const std::string kHowToRestrict =
     " Elija el orden, y marque la casilla para limitar la lista a un rango de códigos.";
 
-const Listed kDepartmentsWindow = ListWindow("Vorb2:WinRptDEP", "Informe de Regiones/Departamentos",
-                                             "Los departamentos y regiones, con su país." + kHowToRestrict);
+const Listed kDepartmentsWindow =
+    ListWindow("Vorb2:WinRptDEP", "Informe de Regiones/Departamentos",
+               "Los departamentos y regiones, con su país." + kHowToRestrict, {"Vorb2:RptDEP"});
 
-const Listed kCitiesWindow = ListWindow("Vorb2:WinRptCIU", "INFORME DE CIUDADES ",
-                                        "Las ciudades, con su departamento y su país." + kHowToRestrict);
+const Listed kCitiesWindow =
+    ListWindow("Vorb2:WinRptCIU", "INFORME DE CIUDADES ",
+               "Las ciudades, con su departamento y su país." + kHowToRestrict, {"Vorb2:RptCiudades"});
 
 const Listed kChartWindow = ListWindow("Vorb2:WinRptPUC", "Seleccione las Cuentas para el Reporte del PUC",
-                                       "El Plan Único de Cuentas." + kHowToRestrict);
+                                       "El Plan Único de Cuentas." + kHowToRestrict, {"Vorb2:RptPUC"});
 
 /// The two globals that hold a range, and how the filter writes them.
 struct Bounds {

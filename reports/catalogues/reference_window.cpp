@@ -10,7 +10,8 @@ namespace {
 const Listed kWindow =
     ListWindow("Vorb2:WinRptDTX", "Seleccionar Tipo de Tablas de Referencia",
                "Los códigos de una tabla de referencia. Elija primero el tipo: General lista los "
-               "comunes a todas las compañías, y Por Compania los propios de esta.");
+               "comunes a todas las compañías, y Por Compania los propios de esta.",
+               {"Vorb2:RptDTS", "Vorb2:RptDTX"});
 
 class ReferenceWindow : public ParameterWindow {
  public:

@@ -14,7 +14,8 @@ const Listed kWindow{{.name = "Vorb2:WinPyGacum",
                       .help =
                           "Saldo de cada cuenta de resultados al final de un rango de períodos, hasta el nivel "
                           "indicado. El comparativo añade el presupuesto de todo el rango.",
-                      .family = family::kIncome}};
+                      .family = family::kIncome,
+                      .opens = {"Vorb2:RptPYGacum", "Vorb2:RptPYGacumc", "Vorb2:wincla"}}};
 
 void WidenToWholeYear() {
   const Sql periods("SELECT * FROM CPC WHERE CPC.COMPANIA = ? AND CPC.ANO = ?", glo.CIAUSR, glo.ANO);

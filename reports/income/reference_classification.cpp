@@ -6,7 +6,7 @@
 namespace talverin::income {
 namespace {
 
-const Listed kPicker{PickerListing(kReferencePickerName)};
+const Listed kPicker{PickerListing(kReferencePickerName, "Vorb2:FrmQCLPyG")};
 const Listed kEditor{RowEditorListing("Vorb2:FrmQCLPyG")};
 const Listed kBreakBuilder{BreakBuilderListing("VORB2:DISRMPTOPYG", "resultados por referencia")};
 

@@ -10,7 +10,8 @@ const Listed kWindow{{.name = "Vorb2:WinRptMCH",
                       .help =
                           "Todos los movimientos de un rango de períodos, por cuenta. Clasificado, se limita a "
                           "los rangos elegidos y totaliza cada grupo.",
-                      .family = family::kJournal}};
+                      .family = family::kJournal,
+                      .opens = {"Vorb2:RptMCH", "Vorb2:winclaMCH"}}};
 
 class ClassifiedMovementsWindow : public ParameterWindow {
  public:

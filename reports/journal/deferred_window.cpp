@@ -15,7 +15,8 @@ const Listed kWindow{{.name = "Vorb2:WinSlcContDFR",
                       .help =
                           "Los movimientos con que se contabilizó cada diferido, para un rango de compromisos "
                           "o de documentos. Por documento, elija primero el período con su botón.",
-                      .family = family::kJournal}};
+                      .family = family::kJournal,
+                      .opens = {"Vorb2:RptDfrMCP", "Vorb2:SlcDFRcont"}}};
 
 bool ReadVoucherType(const std::string& type) { return Read(cbt, {glo.CIAUSR, type}); }
 

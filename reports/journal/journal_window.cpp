@@ -11,7 +11,8 @@ const Listed kWindow{{.name = "Vorb2:WinRptDiario",
                       .title = "Seleccion de campos para Diario",
                       .help = "Las cuentas que se movieron en un período, del nivel indicado hacia abajo. El "
                               "sumario suma sus movimientos por comprobante; el detallado los lista uno a uno.",
-                      .family = family::kJournal}};
+                      .family = family::kJournal,
+                      .opens = {"Vorb2:RptDiario", "Vorb2:winclaMCH"}}};
 
 class JournalWindow : public ParameterWindow {
  public:

@@ -4,7 +4,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kPicker{PickerListing(kMovementPickerName)};
+const Listed kPicker{PickerListing(kMovementPickerName, "Vorb2:FrmQCLMCH")};
 
 class MovementPicker : public ClassificationPicker {
  public:

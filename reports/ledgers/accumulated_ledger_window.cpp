@@ -8,7 +8,8 @@ namespace {
 const Listed kWindow{WindowListing(
     "Vorb2:WinRptAuxAcum", "Informe de Auxiliar Acumulado",
     "Las cuentas de un período, cada una abierta por el índice que la agrupa: tercero, centro de costo u otro. "
-    "El detallado muestra además los movimientos.")};
+    "El detallado muestra además los movimientos.",
+    "Vorb2:RptAuxAcum")};
 
 class AccumulatedLedgerWindow : public LedgerWindow {
  public:

@@ -5,9 +5,13 @@
 
 namespace talverin::ledgers {
 
-Procedure WindowListing(const char* name, const char* title, const char* help) {
-  return {
-      .name = name, .kind = Procedure::Kind::Window, .title = title, .help = help, .family = family::kLedgers};
+Procedure WindowListing(const char* name, const char* title, const char* help, const char* report) {
+  return {.name = name,
+          .kind = Procedure::Kind::Window,
+          .title = title,
+          .help = help,
+          .family = family::kLedgers,
+          .opens = {report, "Vorb2:wincla"}};
 }
 
 Procedure ReportListing(const char* name, const char* title, const char* help) {

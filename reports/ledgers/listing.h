@@ -7,7 +7,8 @@
 /// How the ledgers appear in the menu and in `talverin list`.
 namespace talverin::ledgers {
 
-Procedure WindowListing(const char* name, const char* title, const char* help);
+/// A window that runs the report, classified by the balances' picker.
+Procedure WindowListing(const char* name, const char* title, const char* help, const char* report);
 Procedure ReportListing(const char* name, const char* title, const char* help);
 
 /// The menu asks for what every ledger of one period reads, and then for the report's own inputs.

@@ -14,7 +14,8 @@ const Listed kWindow{{.name = kBalanceCatalogueWindowName,
                       .help =
                           "Los saldos de cada tercero en todos los períodos; el detallado muestra además los "
                           "movimientos. Entra todo saldo que caiga en alguno de los rangos indicados.",
-                      .family = family::kThirdParty}};
+                      .family = family::kThirdParty,
+                      .opens = {"Vorb2:RptSACPRO", "Vorb2:FrmQCLSACPRO"}}};
 const Listed kEditor{RowEditorListing("Vorb2:FrmQCLSACPRO")};
 
 // The spelling shows in the list and in the report's headings.

@@ -12,7 +12,8 @@ const Listed kWindow{
      .title = "Saldos por Tercero",
      .help = "Saldo inicial, débitos, créditos y saldo final de cada tercero entre dos períodos. El "
              "detallado muestra, cuenta por cuenta, a los terceros que tuvieron movimientos.",
-     .family = family::kThirdParty}};
+     .family = family::kThirdParty,
+     .opens = {"Vorb2:RptProSAC"}}};
 
 class ThirdPartyBalancesWindow : public ParameterWindow {
  public:

@@ -30,10 +30,16 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
     std::string words, change, message;
   };
   const Case cases[] = {
-      {kWindow, "DELETE FROM USU", "no tiene permiso para Vorb2:WinRptSACP"},
-      {kWindow, "UPDATE PER SET PROCESO = 'vorb2:winrptsacp'", "no tiene permiso para Vorb2:RptSACP"},
-      {kWindow, "UPDATE PER SET GRUPO = 'OTRO'", "no tiene permiso"},
-      {kWindow, "UPDATE PER SET APLICACION = 'NOMINA'", "no tiene permiso para Vorb2:WinRptSACP"},
+      {kWindow, "DELETE FROM USU", "no tiene permiso para Vorb2:WinRptSACP: no tiene fila en USU"},
+      {kWindow, "UPDATE PER SET PROCESO = 'vorb2:winrptsacp'",
+       "no tiene permiso para Vorb2:RptSACP: falta en PER la fila (CONTABILIDAD, ADM, Vorb2:RptSACP)"},
+      {kWindow,
+       "UPDATE PER SET PROCESO = 'vorb2:winrptsacp'; INSERT INTO PER VALUES ('CONTABILIDAD', 'ADM', 'RptSACP')",
+       "no tiene permiso para Vorb2:RptSACP"},
+      {kWindow, "UPDATE PER SET GRUPO = 'OTRO'",
+       "no tiene permiso para Vorb2:WinRptSACP: falta en PER la fila (CONTABILIDAD, ADM, Vorb2:WinRptSACP)"},
+      {kWindow, "UPDATE PER SET APLICACION = 'NOMINA'",
+       "no tiene permiso para Vorb2:WinRptSACP: falta en PER la fila (CONTABILIDAD, ADM, Vorb2:WinRptSACP)"},
       {kWindow, Secured("Vorb2:WinRptSACP", "?GLO:NVL"), "La seguridad no permite usar ?glo:nvl"},
       {kWindow, Secured("Vorb2:WinRptSACP", "?Button2"), "La seguridad no permite usar ?Button2"},
       {kWindow + "--classify Ccosto=A..B", Secured("Vorb2:FrmQCL", "?QCL:HASTA"), "no permite usar ?QCL:HASTA"},

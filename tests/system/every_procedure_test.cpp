@@ -137,6 +137,29 @@ TEST(EveryProcedure, RunsAndPrintsTheSamePagesFromBothEngines) {
   });
 }
 
+// With the rows of PER that the library names for each procedure of a recipe, and no others, the recipe runs.
+TEST(EveryProcedure, RunsWithTheRightsThatTheLibraryNamesForIt) {
+  const EngineBooks books(Engine::SQLite);
+  ForEachProcedure([&](const Procedure& procedure, const std::string& command) {
+    if (procedure.kind == Kind::Routine) return;
+    std::set<std::string> rights;
+    for (const std::string& word : Split(command, ' ')) {
+      if (const Procedure* named = FindProcedure(word)) {
+        for (const std::string& right : RightsNeeded(*named)) rights.insert(right);
+      }
+    }
+    std::string rows;
+    for (const std::string& right : rights) rows += ", ('CONTABILIDAD', 'ADM', '" + right + "')";
+    const Folder folder;
+    const std::string grant =
+        "DELETE FROM PER; INSERT INTO PER (APLICACION, GRUPO, PROCESO) VALUES " + rows.substr(2);
+    const Outcome outcome = Shell("cp " + books.address + " libros.db && sqlite3 libros.db \"" + grant +
+                                      "\" && " + command + " --db libros.db --output x.txt",
+                                  folder);
+    EXPECT_EQ(outcome.status, 0) << Left(outcome.errors, 500);
+  });
+}
+
 // Through the engine's own shell, which answers what the statements wrote to standard error.
 std::string RunScript(const EngineBooks& books, const std::string& script) {
   const bool on_server = books.address.starts_with("postgresql:");
