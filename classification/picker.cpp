@@ -10,7 +10,7 @@
 namespace talverin {
 namespace {
 
-const Listed kPicker{PickerListing(kBalancePickerName, "Vorb2:FrmQCL")};
+const Listed kPicker{PickerListing(kBalancePickerName, kBalanceRowEditorName)};
 
 class BalancePicker : public ClassificationPicker {
  public:

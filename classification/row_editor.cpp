@@ -5,7 +5,7 @@
 namespace talverin {
 namespace {
 
-const Listed kEditor{RowEditorListing("Vorb2:FrmQCL")};
+const Listed kEditor{RowEditorListing(kBalanceRowEditorName)};
 
 }  // namespace
 

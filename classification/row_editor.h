@@ -6,6 +6,9 @@
 
 namespace talverin {
 
+/// The name of the balances' row editor, which their picker opens.
+inline constexpr const char* kBalanceRowEditorName = "Vorb2:FrmQCL";
+
 /// "Asignar Clasificacion": the priority and the range of the current row of GLO:QCL, edited in `qcl`.
 class RowEditor : public ParameterWindow {
  public:

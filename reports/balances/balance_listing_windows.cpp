@@ -40,7 +40,7 @@ const Listed kTrialBalance{
      .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
              "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
      .family = family::kBalances,
-     .opens = {"Vorb2:RptSACP", "Vorb2:wincla"}}};
+     .opens = {kTrialBalanceName, "Vorb2:wincla"}}};
 
 class TrialBalanceWindow : public BalanceListingWindow {
  public:
@@ -72,7 +72,7 @@ const Listed kLedger{
      .help = "El libro mayor de un período: saldo inicial, movimiento y saldo de todas las cuentas, "
              "con totales y firmas. El detallado muestra además los movimientos.",
      .family = family::kBalances,
-     .opens = {"Vorb2:RptSACM", "Vorb2:wincla"}}};
+     .opens = {kLedgerAndBalancesName, "Vorb2:wincla"}}};
 
 class LedgerWindow : public BalanceListingWindow {
  public:

@@ -13,7 +13,7 @@ namespace {
 constexpr Refusal kDriverAndStatement{"{driver} {statement}", Refusal::Shown::InMessage};
 
 const Listed kReport{
-    {.name = "Vorb2:RptBalance",
+    {.name = kBalanceSheetName,
      .kind = Procedure::Kind::Report,
      .title = "Balance General",
      .help = "Imprime el activo, el pasivo y el patrimonio, con el resultado del ejercicio y las firmas.",

@@ -14,7 +14,7 @@ using namespace columns;
 constexpr const char* kTotals = "TOTALES >>>";
 
 const Listed kReport{
-    {.name = "Vorb2:RptB",
+    {.name = kBalanceSheetRowsName,
      .kind = Procedure::Kind::Report,
      .title = "Balance General con movimiento",
      .help = "Imprime las filas de saldos de las cuentas de balance, y el total de los movimientos "

@@ -24,7 +24,7 @@ const Listed kBalanceSheet{
      .help = "Activo, pasivo y patrimonio al cierre de un período, hasta el nivel indicado. El "
              "resultado del ejercicio se calcula y se lleva al patrimonio.",
      .family = family::kBalances,
-     .opens = {"Vorb2:RptBalance", "Vorb2:wincla"}}};
+     .opens = {kBalanceSheetName, "Vorb2:wincla"}}};
 
 class BalanceSheetWindow : public ClassifiedPeriodWindow {
  public:
@@ -44,7 +44,7 @@ const Listed kBalanceSheetRows{
      .help = "Saldo inicial, débitos, créditos y saldo de las cuentas de balance hasta el "
              "nivel indicado, por tercero y dimensión, sin el resultado del ejercicio.",
      .family = family::kBalances,
-     .opens = {"Vorb2:RptB"}}};
+     .opens = {kBalanceSheetRowsName}}};
 
 class BalanceSheetRowsWindow : public PeriodLevelWindow {
  public:

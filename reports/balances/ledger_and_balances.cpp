@@ -14,7 +14,7 @@ using namespace columns;
 
 constexpr const char* kTotals = "TOTALES :";
 
-const Listed kReport{{.name = "Vorb2:RptSACM",
+const Listed kReport{{.name = kLedgerAndBalancesName,
                       .kind = Procedure::Kind::Report,
                       .title = "Mayor y Balances",
                       .help = "Imprime el libro mayor y balances del período, con sus totales y las firmas.",

@@ -7,6 +7,12 @@ namespace talverin {
 inline constexpr const char* kBalanceSheetWindowName = "Vorb2:WinRptBalance";
 inline constexpr const char* kBalanceSheetRowsWindowName = "Vorb2:WinRptB";
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kTrialBalanceName = "Vorb2:RptSACP";
+inline constexpr const char* kLedgerAndBalancesName = "Vorb2:RptSACM";
+inline constexpr const char* kBalanceSheetName = "Vorb2:RptBalance";
+inline constexpr const char* kBalanceSheetRowsName = "Vorb2:RptB";
+
 extern "C" {
 void Vorb2_WinRptSACP();
 void Vorb2_RptSACP();

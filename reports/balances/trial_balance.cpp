@@ -12,7 +12,7 @@ using namespace columns;
 constexpr const char* kTotals = "TOTALES ...";
 
 const Listed kReport{
-    {.name = "Vorb2:RptSACP",
+    {.name = kTrialBalanceName,
      .kind = Procedure::Kind::Report,
      .title = "Balance de Prueba",
      .help = "Imprime el balance de prueba del período, con los totales de las cuentas de un dígito.",

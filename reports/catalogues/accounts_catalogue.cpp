@@ -9,7 +9,7 @@ namespace talverin::catalogues {
 namespace {
 
 const Listed kReport =
-    ListReport("Vorb2:RptCUE", "Catalogo de Cuentas",
+    ListReport(kAccountsCatalogueName, "Catalogo de Cuentas",
                "Las cuentas de la compañía con su nivel, tipo, naturaleza y marcas. El detallado "
                "puede mostrar sus cuentas de cierre, sus índices y las cuentas que afectan.",
                "Vorb2:winclaCUE");

@@ -6,11 +6,11 @@
 namespace talverin::catalogues {
 namespace {
 
-const Listed kCityEditor{RowEditorListing("Vorb2:FrmQCLCIU")};
+const Listed kCityEditor{RowEditorListing(kCityRowEditorName)};
 
-const Listed kAccountEditor{RowEditorListing("Vorb2:FrmQCLCUE")};
+const Listed kAccountEditor{RowEditorListing(kAccountRowEditorName)};
 
-const Listed kThirdPartyEditor{RowEditorListing("Vorb2:FrmQCLPRO")};
+const Listed kThirdPartyEditor{RowEditorListing(kThirdPartyRowEditorName)};
 
 class CatalogueRowEditor : public RowEditor {
  public:

@@ -14,19 +14,19 @@ const std::string kHowToClassify =
 
 const Listed kCitiesWindow = ListWindow("Vorb2:winclaCIU", "Catalogo de Cuidades",
                                         "Las ciudades, agrupadas por departamento o por país." + kHowToClassify,
-                                        {"Vorb2:RptCIU", "Vorb2:FrmQCLCIU"});
+                                        {kCitiesCatalogueName, kCityRowEditorName});
 
 const Listed kAccountsWindow =
     ListWindow("Vorb2:winclaCUE", "Catalogo de Cuentas",
                "El plan de cuentas de la compañía. El detallado puede mostrar los índices de cada cuenta, las "
                "cuentas que afecta y sus cuentas de cierre." +
                    kHowToClassify,
-               {"Vorb2:RptCUE", "Vorb2:FrmQCLCUE"});
+               {kAccountsCatalogueName, kAccountRowEditorName});
 
 const Listed kThirdPartiesWindow = ListWindow(
     "Vorb2:winclaPRO", "Catalogo de Terceros",
     "Los terceros. El detallado muestra además su dirección, sus teléfonos y su banco." + kHowToClassify,
-    {"Vorb2:RptPRO", "Vorb2:FrmQCLPRO"});
+    {kThirdPartiesCatalogueName, kThirdPartyRowEditorName});
 
 struct ClassifiedCatalogue {
   std::string window;

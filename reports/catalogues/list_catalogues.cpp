@@ -7,20 +7,20 @@ namespace talverin::catalogues {
 namespace {
 
 const Listed kPeriodsReport =
-    ListReport("Vorb2:RptCPC", "Catalogo Para Periodos Contables",
+    ListReport(kPeriodsCatalogueName, "Catalogo Para Periodos Contables",
                "Los períodos contables, con sus fechas, su PAAG y si están cerrados y ajustados.");
 
-const Listed kDepartmentsReport =
-    ListReport("Vorb2:RptDEP", "DEPARTAMENTOS O REGIONES", "Los departamentos y regiones, con su país.");
+const Listed kDepartmentsReport = ListReport(kDepartmentsCatalogueName, "DEPARTAMENTOS O REGIONES",
+                                             "Los departamentos y regiones, con su país.");
 
 const Listed kCitiesReport =
-    ListReport("Vorb2:RptCiudades", "CIUDADES", "Las ciudades, con su departamento y su país.");
+    ListReport(kCityListName, "CIUDADES", "Las ciudades, con su departamento y su país.");
 
 const Listed kChartReport =
-    ListReport("Vorb2:RptPUC", "PLAN UNICO DE CUENTAS", "Los códigos y nombres del Plan Único de Cuentas.");
+    ListReport(kStandardChartName, "PLAN UNICO DE CUENTAS", "Los códigos y nombres del Plan Único de Cuentas.");
 
 const Listed kClassifiedCitiesReport = ListReport(
-    "Vorb2:RptCIU", "Catalogo de Ciudades",
+    kCitiesCatalogueName, "Catalogo de Ciudades",
     "Las ciudades con su departamento y su país, agrupadas según la clasificación elegida.", "Vorb2:winclaCIU");
 
 View CitiesWithDepartment() { return View(ciu).Join(dep, "CIU:DPTO"); }

@@ -12,7 +12,7 @@ const Listed kWindow =
     ListWindow("Vorb2:WinRptCPC", "Periodos Contables",
                "Los períodos contables de la compañía, con sus fechas y su estado. Marque la "
                "casilla para limitar la lista a un rango de períodos.",
-               {"Vorb2:RptCPC"});
+               {kPeriodsCatalogueName});
 
 CodeSource MonthsOf(const std::string& year) {
   return {cpc, cpc.MES, PLIX0::SLCCPCG, [&year] { cpc = {.COMPANIA = glo.CIAUSR, .ANO = year}; }};

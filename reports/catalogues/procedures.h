@@ -2,6 +2,20 @@
 
 namespace talverin {
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kPeriodsCatalogueName = "Vorb2:RptCPC";
+inline constexpr const char* kSharedTablesCatalogueName = "Vorb2:RptDTS";
+inline constexpr const char* kCompanyTablesCatalogueName = "Vorb2:RptDTX";
+inline constexpr const char* kDepartmentsCatalogueName = "Vorb2:RptDEP";
+inline constexpr const char* kCityListName = "Vorb2:RptCiudades";
+inline constexpr const char* kStandardChartName = "Vorb2:RptPUC";
+inline constexpr const char* kCitiesCatalogueName = "Vorb2:RptCIU";
+inline constexpr const char* kAccountsCatalogueName = "Vorb2:RptCUE";
+inline constexpr const char* kThirdPartiesCatalogueName = "Vorb2:RptPRO";
+inline constexpr const char* kCityRowEditorName = "Vorb2:FrmQCLCIU";
+inline constexpr const char* kAccountRowEditorName = "Vorb2:FrmQCLCUE";
+inline constexpr const char* kThirdPartyRowEditorName = "Vorb2:FrmQCLPRO";
+
 extern "C" {
 // Cities, accounts and third parties: the classification window, its row editor, the break builder, the report.
 void Vorb2_winclaCIU();

@@ -13,14 +13,14 @@ const std::string kHowToRestrict =
 
 const Listed kDepartmentsWindow =
     ListWindow("Vorb2:WinRptDEP", "Informe de Regiones/Departamentos",
-               "Los departamentos y regiones, con su país." + kHowToRestrict, {"Vorb2:RptDEP"});
+               "Los departamentos y regiones, con su país." + kHowToRestrict, {kDepartmentsCatalogueName});
 
 const Listed kCitiesWindow =
     ListWindow("Vorb2:WinRptCIU", "INFORME DE CIUDADES ",
-               "Las ciudades, con su departamento y su país." + kHowToRestrict, {"Vorb2:RptCiudades"});
+               "Las ciudades, con su departamento y su país." + kHowToRestrict, {kCityListName});
 
 const Listed kChartWindow = ListWindow("Vorb2:WinRptPUC", "Seleccione las Cuentas para el Reporte del PUC",
-                                       "El Plan Único de Cuentas." + kHowToRestrict, {"Vorb2:RptPUC"});
+                                       "El Plan Único de Cuentas." + kHowToRestrict, {kStandardChartName});
 
 /// The two globals that hold a range, and how the filter writes them.
 struct Bounds {

@@ -9,11 +9,11 @@ namespace {
 constexpr const char* kTitle = "TABLAS DE REFERENCIA";
 constexpr const char* kTableCaption = "TABLA DE";
 
-const Listed kSharedTablesReport =
-    ListReport("Vorb2:RptDTS", kTitle, "Los códigos de una tabla de referencia común a todas las compañías.");
+const Listed kSharedTablesReport = ListReport(
+    kSharedTablesCatalogueName, kTitle, "Los códigos de una tabla de referencia común a todas las compañías.");
 
-const Listed kCompanyTablesReport =
-    ListReport("Vorb2:RptDTX", kTitle, "Los códigos que la compañía tiene en una tabla de referencia.");
+const Listed kCompanyTablesReport = ListReport(kCompanyTablesCatalogueName, kTitle,
+                                               "Los códigos que la compañía tiene en una tabla de referencia.");
 
 struct ReferenceTable {
   Catalogue catalogue;

@@ -11,7 +11,7 @@ const Listed kWindow =
     ListWindow("Vorb2:WinRptDTX", "Seleccionar Tipo de Tablas de Referencia",
                "Los códigos de una tabla de referencia. Elija primero el tipo: General lista los "
                "comunes a todas las compañías, y Por Compania los propios de esta.",
-               {"Vorb2:RptDTS", "Vorb2:RptDTX"});
+               {kSharedTablesCatalogueName, kCompanyTablesCatalogueName});
 
 class ReferenceWindow : public ParameterWindow {
  public:

@@ -6,7 +6,7 @@
 namespace talverin::catalogues {
 namespace {
 
-const Listed kReport = ListReport("Vorb2:RptPRO", "Catalogo de Terceros",
+const Listed kReport = ListReport(kThirdPartiesCatalogueName, "Catalogo de Terceros",
                                   "Los terceros con su NIT, su representante y su ciudad. El detallado muestra "
                                   "además su dirección, sus teléfonos y su banco.",
                                   "Vorb2:winclaPRO");

@@ -14,14 +14,14 @@
 namespace talverin::income {
 namespace {
 
-const Listed kPlain{{.name = "Vorb2:RptPYGacum",
+const Listed kPlain{{.name = kAccumulatedStatementName,
                      .kind = Procedure::Kind::Report,
                      .title = "Informe de Resultado Acumulado",
                      .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos.",
                      .picker = kBalancePickerName}};
 
 const Listed kComparative{
-    {.name = "Vorb2:RptPYGacumc",
+    {.name = kComparativeAccumulatedStatementName,
      .kind = Procedure::Kind::Report,
      .title = "Informe de Resultado Acumulado Comparativo",
      .help = "Imprime el saldo de cada cuenta de resultados al final de un rango de períodos, junto al "

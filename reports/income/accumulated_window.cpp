@@ -8,14 +8,14 @@
 namespace talverin::income {
 namespace {
 
-const Listed kWindow{{.name = "Vorb2:WinPyGacum",
-                      .kind = Procedure::Kind::Window,
-                      .title = "Estado de Resultado Acumulado",
-                      .help =
-                          "Saldo de cada cuenta de resultados al final de un rango de períodos, hasta el nivel "
-                          "indicado. El comparativo añade el presupuesto de todo el rango.",
-                      .family = family::kIncome,
-                      .opens = {"Vorb2:RptPYGacum", "Vorb2:RptPYGacumc", "Vorb2:wincla"}}};
+const Listed kWindow{
+    {.name = "Vorb2:WinPyGacum",
+     .kind = Procedure::Kind::Window,
+     .title = "Estado de Resultado Acumulado",
+     .help = "Saldo de cada cuenta de resultados al final de un rango de períodos, hasta el nivel "
+             "indicado. El comparativo añade el presupuesto de todo el rango.",
+     .family = family::kIncome,
+     .opens = {kAccumulatedStatementName, kComparativeAccumulatedStatementName, "Vorb2:wincla"}}};
 
 void WidenToWholeYear() {
   const Sql periods("SELECT * FROM CPC WHERE CPC.COMPANIA = ? AND CPC.ANO = ?", glo.CIAUSR, glo.ANO);

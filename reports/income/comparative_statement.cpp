@@ -12,7 +12,7 @@ namespace talverin::income {
 namespace {
 
 const Listed kReport{
-    {.name = "Vorb2:RptPYGc",
+    {.name = kComparativeStatementName,
      .kind = Procedure::Kind::Report,
      .title = "Estado de Resultado Mensual Comparativo",
      .help = "Imprime el movimiento del mes de cada cuenta de resultados, junto a su presupuesto.",

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kClassOfExpenses = "5";
 
 const Listed kReport{
-    {.name = "Vorb2:RptPYG",
+    {.name = kDetailedStatementName,
      .kind = Procedure::Kind::Report,
      .title = "Estado de Resultado Mensual",
      .help = "Imprime el saldo a fin de mes de cada cuenta de resultados, hasta el nivel indicado.",

@@ -9,15 +9,16 @@ namespace {
 
 constexpr const char* kSummary = "Resumido";
 
-const Listed kWindow{
-    {.name = "Vorb2:WinPyG",
-     .kind = Procedure::Kind::Window,
-     .title = "Estado de Resultado",
-     .help = "Ingresos, gastos y costos de un período. El detallado llega hasta el nivel indicado "
-             "y puede compararse con un presupuesto; el resumido comparativo calcula además el "
-             "impuesto de renta y la reserva.",
-     .family = family::kIncome,
-     .opens = {"Vorb2:RptPYG", "Vorb2:RptPYGc", "Vorb2:RptPYGR", "Vorb2:RptPYGRc", "Vorb2:wincla"}}};
+const Listed kWindow{{.name = "Vorb2:WinPyG",
+                      .kind = Procedure::Kind::Window,
+                      .title = "Estado de Resultado",
+                      .help =
+                          "Ingresos, gastos y costos de un período. El detallado llega hasta el nivel indicado "
+                          "y puede compararse con un presupuesto; el resumido comparativo calcula además el "
+                          "impuesto de renta y la reserva.",
+                      .family = family::kIncome,
+                      .opens = {kDetailedStatementName, kComparativeStatementName, kSummaryStatementName,
+                                kStatutoryStatementName, "Vorb2:wincla"}}};
 
 class MonthlyWindow : public ParameterWindow {
  public:

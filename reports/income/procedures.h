@@ -6,6 +6,17 @@ namespace talverin {
 /// The name of the picker of the statements by reference, which their listings name.
 inline constexpr const char* kReferencePickerName = "Vorb2:winclaPyG";
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kDetailedStatementName = "Vorb2:RptPYG";
+inline constexpr const char* kComparativeStatementName = "Vorb2:RptPYGc";
+inline constexpr const char* kSummaryStatementName = "Vorb2:RptPYGR";
+inline constexpr const char* kStatutoryStatementName = "Vorb2:RptPYGRc";
+inline constexpr const char* kAccumulatedStatementName = "Vorb2:RptPYGacum";
+inline constexpr const char* kComparativeAccumulatedStatementName = "Vorb2:RptPYGacumc";
+inline constexpr const char* kReferenceStatementName = "Vorb2:RptPyGRefMES";
+inline constexpr const char* kComparativeReferenceStatementName = "Vorb2:RptPyGRefMESc";
+inline constexpr const char* kReferenceRowEditorName = "Vorb2:FrmQCLPyG";
+
 extern "C" {
 void Vorb2_WinPyG();
 void Vorb2_RptPYG();

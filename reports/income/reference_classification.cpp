@@ -6,8 +6,8 @@
 namespace talverin::income {
 namespace {
 
-const Listed kPicker{PickerListing(kReferencePickerName, "Vorb2:FrmQCLPyG")};
-const Listed kEditor{RowEditorListing("Vorb2:FrmQCLPyG")};
+const Listed kPicker{PickerListing(kReferencePickerName, kReferenceRowEditorName)};
+const Listed kEditor{RowEditorListing(kReferenceRowEditorName)};
 const Listed kBreakBuilder{BreakBuilderListing("VORB2:DISRMPTOPYG", "resultados por referencia")};
 
 class ReferencePicker : public ClassificationPicker {

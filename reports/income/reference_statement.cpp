@@ -23,7 +23,7 @@ constexpr Span kCode{0, 900};
 constexpr int kClassWidth = 1400;
 
 constexpr Form kPlainForm{
-    .procedure = "Vorb2:RptPyGRefMES",
+    .procedure = kReferenceStatementName,
     .title = "ESTADO DE RESULTADO POR REFERENCIA",
     .frame_line = "#REPORT,AT(313,1313,7677,8542),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(-177,,7844,208)",
     .page_width = kPortraitWidth,
@@ -31,7 +31,7 @@ constexpr Form kPlainForm{
     .value = {kPortraitWidth - 1500, 1500}};
 
 constexpr Form kComparativeForm{
-    .procedure = "Vorb2:RptPyGRefMESc",
+    .procedure = kComparativeReferenceStatementName,
     .title = "ESTADO DE RESULTADO POR REFERENCIA COMPARATIVO",
     .frame_line = "#REPORT,AT(313,1292,9677,6698),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(10,10,9844,208)",
     .page_width = kLandscapeWidth,

@@ -8,14 +8,14 @@
 namespace talverin::income {
 namespace {
 
-const Listed kWindow{{.name = "Vorb2:WinRptSlcPyG",
-                      .kind = Procedure::Kind::Window,
-                      .title = "Seleccion de Campos para PyG Por Referencia",
-                      .help =
-                          "Saldos de las cuentas de resultados que llevan índices, agrupados por los campos "
-                          "que se elijan al pulsar Reporte. Se imprime solo el período inicial.",
-                      .family = family::kIncome,
-                      .opens = {"Vorb2:RptPyGRefMES", "Vorb2:RptPyGRefMESc", "Vorb2:winclaPyG"}}};
+const Listed kWindow{
+    {.name = "Vorb2:WinRptSlcPyG",
+     .kind = Procedure::Kind::Window,
+     .title = "Seleccion de Campos para PyG Por Referencia",
+     .help = "Saldos de las cuentas de resultados que llevan índices, agrupados por los campos "
+             "que se elijan al pulsar Reporte. Se imprime solo el período inicial.",
+     .family = family::kIncome,
+     .opens = {kReferenceStatementName, kComparativeReferenceStatementName, "Vorb2:winclaPyG"}}};
 
 void BuildReferenceFilter() {
   glo.ORDEN = Order("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");

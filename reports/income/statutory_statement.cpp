@@ -18,7 +18,7 @@ constexpr Span kLabel{1800, 4500};
 constexpr Span kAmount = kLabel.Next(2000);
 constexpr int kSpaceBetweenLines = 60;
 
-const Listed kReport{{.name = "Vorb2:RptPYGRc",
+const Listed kReport{{.name = kStatutoryStatementName,
                       .kind = Procedure::Kind::Report,
                       .title = "Estado de Resultado con Impuesto y Reserva",
                       .help =

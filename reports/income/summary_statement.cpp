@@ -17,7 +17,7 @@ constexpr int kSpaceBetweenLines = 80;
 
 constexpr const char* kAdministrativeExpenses = "Gastos Operacionales Administración";
 
-const Listed kReport{{.name = "Vorb2:RptPYGR",
+const Listed kReport{{.name = kSummaryStatementName,
                       .kind = Procedure::Kind::Report,
                       .title = "Estado de Resultado Resumido",
                       .help = "Imprime los ingresos y los gastos operacionales del mes (cuentas 41, 51 y 52). "

@@ -10,7 +10,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kReport{{.name = "Vorb2:RptMCH",
+const Listed kReport{{.name = kClassifiedMovementsName,
                       .kind = Procedure::Kind::Report,
                       .title = "Movimientos Contables",
                       .help = "Imprime los movimientos de un rango de períodos, con los totales de cada grupo.",

@@ -6,7 +6,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kPicker{{.name = "Vorb2:SlcCBTN",
+const Listed kPicker{{.name = kConsecutivePickerName,
                       .kind = Procedure::Kind::Dialog,
                       .title = "Consecutivos del Comprobante",
                       .help =

@@ -6,7 +6,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kPicker{{.name = "Vorb2:SlcDFRcont",
+const Listed kPicker{{.name = kDeferredPickerName,
                       .kind = Procedure::Kind::Dialog,
                       .title = "Seleccionar Diferido",
                       .help = "Los diferidos ya contabilizados. Debajo están las cuotas contabilizadas del que "

@@ -9,7 +9,7 @@ namespace talverin::journal {
 namespace {
 
 const Listed kReport{
-    {.name = "Vorb2:RptDfrMCP",
+    {.name = kDeferredPostingsName,
      .kind = Procedure::Kind::Report,
      .title = "Informe Contabilizacion de Diferidos",
      .help = "Imprime cada diferido contabilizado, con los movimientos de su contabilización."}};

@@ -16,7 +16,7 @@ const Listed kWindow{{.name = "Vorb2:WinSlcContDFR",
                           "Los movimientos con que se contabilizó cada diferido, para un rango de compromisos "
                           "o de documentos. Por documento, elija primero el período con su botón.",
                       .family = family::kJournal,
-                      .opens = {"Vorb2:RptDfrMCP", "Vorb2:SlcDFRcont"}}};
+                      .opens = {kDeferredPostingsName, kDeferredPickerName}}};
 
 bool ReadVoucherType(const std::string& type) { return Read(cbt, {glo.CIAUSR, type}); }
 

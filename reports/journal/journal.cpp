@@ -15,7 +15,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kReport{{.name = "Vorb2:RptDiario",
+const Listed kReport{{.name = kJournalName,
                       .kind = Procedure::Kind::Report,
                       .title = "Caja Diario",
                       .help = "Imprime los saldos que se movieron en el período, cada uno con sus movimientos.",

@@ -20,7 +20,7 @@ namespace talverin::journal {
 namespace {
 
 const Listed kReport{
-    {.name = "Vorb2:RptLibroDiario",
+    {.name = kJournalBookName,
      .kind = Procedure::Kind::Report,
      .title = "Libro Diario",
      .help = "Imprime los débitos y créditos del período por cuenta, con los totales y las firmas.",

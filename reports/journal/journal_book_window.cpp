@@ -14,7 +14,7 @@ const Listed kWindow{{.name = kJournalBookWindowName,
                           "El libro oficial: débitos y créditos de cada cuenta en un período. En los niveles 4 "
                           "y 5, el detallado los desglosa por comprobante.",
                       .family = family::kJournal,
-                      .opens = {"Vorb2:RptLibroDiario", "Vorb2:wincla"}}};
+                      .opens = {kJournalBookName, "Vorb2:wincla"}}};
 
 void BuildJournalBookQuery() {
   Read(nvl, {std::to_string(glo.NVL)});

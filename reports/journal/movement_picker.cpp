@@ -4,7 +4,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kPicker{PickerListing(kMovementPickerName, "Vorb2:FrmQCLMCH")};
+const Listed kPicker{PickerListing(kMovementPickerName, kMovementRowEditorName)};
 
 class MovementPicker : public ClassificationPicker {
  public:

@@ -6,7 +6,7 @@
 namespace talverin::journal {
 namespace {
 
-const Listed kEditor{RowEditorListing("Vorb2:FrmQCLMCH")};
+const Listed kEditor{RowEditorListing(kMovementRowEditorName)};
 
 // The bounds of a "Fecha" row are day numbers.
 Date DateOf(const std::string& bound) {

@@ -16,6 +16,17 @@ inline constexpr const char* kMovementPickerName = "Vorb2:winclaMCH";
 inline constexpr const char* kVoucherWindowName = "Vorb2:WinRptMCHCBT";
 inline constexpr const char* kJournalBookWindowName = "Vorb2:WinRptLibroDiario";
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kClassifiedMovementsName = "Vorb2:RptMCH";
+inline constexpr const char* kDeferredPostingsName = "Vorb2:RptDfrMCP";
+inline constexpr const char* kDeferredPickerName = "Vorb2:SlcDFRcont";
+inline constexpr const char* kMovementsByVoucherTypeName = "Vorb2:RptMCHCBT";
+inline constexpr const char* kMovementsByDocumentName = "Vorb2:RptMCHCBTn";
+inline constexpr const char* kConsecutivePickerName = "Vorb2:SlcCBTN";
+inline constexpr const char* kJournalName = "Vorb2:RptDiario";
+inline constexpr const char* kJournalBookName = "Vorb2:RptLibroDiario";
+inline constexpr const char* kMovementRowEditorName = "Vorb2:FrmQCLMCH";
+
 extern "C" {
 void Vorb2_winclaMCH();
 void Vorb2_FrmQCLMCH();

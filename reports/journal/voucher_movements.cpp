@@ -22,10 +22,10 @@ Procedure Listing(std::string name, std::string title, std::string help) {
 }
 
 const Listed kByType{
-    Listing<Vorb2_RptMCHCBT>("Vorb2:RptMCHCBT", "Movimientos Diarios por Comprobante",
+    Listing<Vorb2_RptMCHCBT>(kMovementsByVoucherTypeName, "Movimientos Diarios por Comprobante",
                              "Imprime los movimientos del período, con el total de cada comprobante.")};
 const Listed kByDocument{
-    Listing<Vorb2_RptMCHCBTn>("Vorb2:RptMCHCBTn", "Movimientos de Diario por Comprobante Documento",
+    Listing<Vorb2_RptMCHCBTn>(kMovementsByDocumentName, "Movimientos de Diario por Comprobante Documento",
                               "Imprime los movimientos del período, con el total de cada documento.")};
 
 // "FROM ... WHERE ...", for the lines and for their count.

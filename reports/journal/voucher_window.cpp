@@ -18,7 +18,8 @@ const Listed kWindow{{.name = kVoucherWindowName,
                           "Los movimientos de un período entre dos comprobantes y dos fechas. Con Selecciona "
                           "Documento se limita a un rango de documentos y totaliza cada uno.",
                       .family = family::kJournal,
-                      .opens = {"Vorb2:RptMCHCBT", "Vorb2:RptMCHCBTn", "Vorb2:winclaMCH", "Vorb2:SlcCBTN"}}};
+                      .opens = {kMovementsByVoucherTypeName, kMovementsByDocumentName, "Vorb2:winclaMCH",
+                                kConsecutivePickerName}}};
 
 void BuildVoucherHeaderQuery(const DTO& dto) {
   glo.ORDENSQL = Sql("MCP.COMPANIA,MCP.ANO,MCP.MES,MCP.COMPROBANTE,MCP.DOCUMENTO,MCP.FECHACTABLE");

@@ -18,7 +18,7 @@ namespace talverin::ledgers {
 namespace {
 
 const Listed kReport{
-    ReportListing("Vorb2:RptAuxAcum", "Auxiliar Acumulado",
+    ReportListing(kAccumulatedLedgerName, "Auxiliar Acumulado",
                   "Imprime las cuentas del período con sus grupos y el total de cada cuenta de detalle.")};
 
 // The dimension that the account's groups go by; null when it has none.

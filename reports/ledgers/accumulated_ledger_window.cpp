@@ -9,7 +9,7 @@ const Listed kWindow{WindowListing(
     "Vorb2:WinRptAuxAcum", "Informe de Auxiliar Acumulado",
     "Las cuentas de un período, cada una abierta por el índice que la agrupa: tercero, centro de costo u otro. "
     "El detallado muestra además los movimientos.",
-    "Vorb2:RptAuxAcum")};
+    kAccumulatedLedgerName)};
 
 class AccumulatedLedgerWindow : public LedgerWindow {
  public:

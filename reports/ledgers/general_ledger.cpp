@@ -9,7 +9,7 @@ namespace talverin::ledgers {
 namespace {
 
 const Listed kReport{
-    ReportListing("Vorb2:RptAuxGen", "Auxiliar General",
+    ReportListing(kGeneralLedgerName, "Auxiliar General",
                   "Imprime las cuentas de cada mes del rango. El total general suma las cuentas de detalle.")};
 
 constexpr Span kMonth = kAmounts.opening.Previous(220);

@@ -14,7 +14,7 @@ const Listed kWindow{WindowListing(
     kGeneralLedgerWindowName, "Informe de Auxiliar General",
     "Las cuentas mes por mes, del período inicial al final. El detallado muestra además los terceros y los "
     "movimientos de cada cuenta de detalle.",
-    "Vorb2:RptAuxGen")};
+    kGeneralLedgerName)};
 
 // The statement of Vorb2:RptAuxGenCOPY. Each chosen dimension brings the rows in its own range.
 void BuildGeneralLedgerFilter() {

@@ -7,7 +7,7 @@
 namespace talverin::ledgers {
 namespace {
 
-const Listed kReport{ReportListing("Vorb2:RptAux2", "Auxiliares",
+const Listed kReport{ReportListing(kPeriodLedgerName, "Auxiliares",
                                    "Imprime las cuentas del período con sus terceros y sus movimientos.")};
 
 constexpr LedgerDescription kDetailedPeriod{.periods = ChosenPeriod,

@@ -9,7 +9,7 @@ namespace {
 const Listed kWindow{
     WindowListing("Vorb2:WinRptAux", "Informe de Auxiliares",
                   "Las cuentas de un período, con el saldo de cada tercero y los movimientos que lo explican.",
-                  "Vorb2:RptAux2")};
+                  kPeriodLedgerName)};
 
 void ReadLedgerSetting() { LEERVSV({"Vorb2:RptAux", "Reporte de Auxiliar", "Numerica", "0"}); }
 

@@ -6,6 +6,11 @@ namespace talverin {
 /// The name of the general ledger's window, whose statement one of its reports runs.
 inline constexpr const char* kGeneralLedgerWindowName = "Vorb2:WinRptAuxGen";
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kGeneralLedgerName = "Vorb2:RptAuxGen";
+inline constexpr const char* kAccumulatedLedgerName = "Vorb2:RptAuxAcum";
+inline constexpr const char* kPeriodLedgerName = "Vorb2:RptAux2";
+
 extern "C" {
 void Vorb2_WinRptAuxAcum();
 void Vorb2_RptAuxAcum();

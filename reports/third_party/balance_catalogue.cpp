@@ -15,7 +15,7 @@ namespace talverin::third_party {
 namespace {
 
 const Listed kReport{
-    {.name = "Vorb2:RptSACPRO",
+    {.name = kBalanceCatalogueName,
      .kind = Procedure::Kind::Report,
      .title = "Saldos por Terceros",
      .help = "Imprime los saldos que tienen tercero, mes por mes, con los totales de cada tercero.",

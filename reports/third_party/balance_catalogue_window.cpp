@@ -15,8 +15,8 @@ const Listed kWindow{{.name = kBalanceCatalogueWindowName,
                           "Los saldos de cada tercero en todos los períodos; el detallado muestra además los "
                           "movimientos. Entra todo saldo que caiga en alguno de los rangos indicados.",
                       .family = family::kThirdParty,
-                      .opens = {"Vorb2:RptSACPRO", "Vorb2:FrmQCLSACPRO"}}};
-const Listed kEditor{RowEditorListing("Vorb2:FrmQCLSACPRO")};
+                      .opens = {kBalanceCatalogueName, kBalanceCatalogueRowEditorName}}};
+const Listed kEditor{RowEditorListing(kBalanceCatalogueRowEditorName)};
 
 // The spelling shows in the list and in the report's headings.
 std::string FieldOf(const Dimension& dimension) {

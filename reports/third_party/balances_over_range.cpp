@@ -16,7 +16,7 @@ namespace talverin::third_party {
 namespace {
 
 const Listed kReport{
-    {.name = "Vorb2:RptProSAC",
+    {.name = kBalancesOverRangeName,
      .kind = Procedure::Kind::Report,
      .title = "Informe de Saldos por Tercero",
      .help = "Imprime el saldo de cada tercero en un rango de períodos, con o sin sus movimientos.",

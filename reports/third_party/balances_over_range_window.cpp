@@ -13,7 +13,7 @@ const Listed kWindow{
      .help = "Saldo inicial, débitos, créditos y saldo final de cada tercero entre dos períodos. El "
              "detallado muestra, cuenta por cuenta, a los terceros que tuvieron movimientos.",
      .family = family::kThirdParty,
-     .opens = {"Vorb2:RptProSAC"}}};
+     .opens = {kBalancesOverRangeName}}};
 
 class ThirdPartyBalancesWindow : public ParameterWindow {
  public:

@@ -6,6 +6,11 @@ namespace talverin {
 /// The name of the window of the balance catalogue, which its report's listing names.
 inline constexpr const char* kBalanceCatalogueWindowName = "Vorb2:winclaSACPRO";
 
+/// The names of the reports and dialogs that a window or a picker opens, which its listing names too.
+inline constexpr const char* kBalanceCatalogueName = "Vorb2:RptSACPRO";
+inline constexpr const char* kBalancesOverRangeName = "Vorb2:RptProSAC";
+inline constexpr const char* kBalanceCatalogueRowEditorName = "Vorb2:FrmQCLSACPRO";
+
 extern "C" {
 void Vorb2_WinSACPRO();
 void Vorb2_RptProSAC();
