@@ -39,9 +39,8 @@ std::string RightsTable() {
 // The guide's table is the library's own list, so that it says what the windows open as long as they open it.
 TEST(Rights, TheGuidesTableIsTheLibrarysOwnList) {
   const std::string table = RightsTable();
-  EXPECT_THAT(FileContents(std::string(DOCS_FOLDER) + "/rights.md"), testing::HasSubstr(table))
-      << "The table should read:\n"
-      << table;
+  EXPECT_THAT(FileContents(DOCS_FOLDER "/rights.md"), testing::HasSubstr(table)) << "The table should read:\n"
+                                                                                 << table;
 }
 
 TEST(Rights, WhatAProcedureOpensIsListed) {
