@@ -29,13 +29,18 @@ void RangeSum::Add(const std::string& key, const std::string& period, const Bala
   Opening& opening = openings_.try_emplace(key, Opening{period, {}}).first->second;
   if (period < opening.period) opening = {period, {}};
   if (period == opening.period) opening.amount += balance.opening;
-  movements_ += {{}, balance.debits, balance.credits};
+  settled_ += {{}, balance.debits, balance.credits};
 }
 
 void RangeSum::Add(const SAC& row) { Add(BalanceKeyOf(row), row.ANO + row.MES, BalanceOf(row)); }
 
+void RangeSum::Settle() {
+  settled_.opening = total().opening;
+  openings_.clear();
+}
+
 Balance RangeSum::total() const {
-  Balance total = movements_;
+  Balance total = settled_;
   for (const auto& [key, opening] : openings_) total.opening += opening.amount;
   return total;
 }

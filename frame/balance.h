@@ -33,13 +33,17 @@ Balance SumBalances(const Sql& rows, Refusal refusal = {});
 
 /// A sum over several periods. Each balance key (account, third party, dimensions and project) carries its
 /// balance from month to month, so its opening balance counts once, from the earliest period in which it has
-/// rows: a key that first appears in a later month of the range brings its opening balance with it.
+/// rows: a key that first appears in a later month of the range brings its opening balance with it. This is the
+/// one place that says so.
 class RangeSum {
  public:
   /// The period is the year followed by the month, and `key` tells the balance keys apart. Rows may come in any
   /// order.
   void Add(const std::string& key, const std::string& period, const Balance& balance);
   void Add(const SAC& row);
+
+  /// All the rows of the keys added so far have come: only their sum is kept.
+  void Settle();
 
   Balance total() const;
 
@@ -50,7 +54,7 @@ class RangeSum {
   };
 
   std::map<std::string, Opening> openings_;
-  Balance movements_;
+  Balance settled_;  ///< The movements, and the openings of the keys settled.
 };
 
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.

@@ -1,7 +1,7 @@
 #include "frame/sorted_sums.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "frame/dimensions.h"
 #include "platform/runtime/text.h"
@@ -9,16 +9,36 @@
 namespace talverin {
 namespace {
 
-// By balance key and then by period, so that Next finds each balance key's earliest rows first. The rows come
-// one by one: their whole cents add up the same here, and the database is spared a grouping on every column of
-// the key.
-Sql RowsByPeriod(const Sql& rows, const Sql& columns) {
-  Sql order = columns;
-  order.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
-  return Sql("SELECT ?,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS ? ORDER BY ?", order, rows, order);
+std::size_t CountOf(const Sql& columns) { return columns.empty() ? 0 : Split(columns.text(), ',').size(); }
+
+bool HoldsPeriod(const Sql& columns) {
+  const std::vector<std::string> names = Split(columns.text(), ',');
+  return std::ranges::count(names, "SAC.ANO") > 0 && std::ranges::count(names, "SAC.MES") > 0;
 }
 
-std::size_t CountOf(const Sql& columns) { return columns.empty() ? 0 : Split(columns.text(), ',').size(); }
+// Every balance key of one period opens there, so the database adds each period of a key up.
+Sql SumsOfEachPeriod(const Sql& rows, const Sql& columns) {
+  const Sql group("?,SAC.ANO,SAC.MES", columns);
+  return Sql("SELECT ?,SUM(SAC.SALDOINICIAL),SUM(SAC.DEBITOS),SUM(SAC.CREDITOS) ? GROUP BY ? ORDER BY ?", group,
+             rows, group, group);
+}
+
+// Over several periods only a balance key's own rows tell in which of them it opens. They come in the order of
+// `leading`, then account by account as an index of each account's periods gives them, so that only one
+// account's balance keys are held and the database need not sort the rows.
+Sql RowsByAccount(const Sql& rows, const Sql& columns, const Sql& leading) {
+  Sql read = columns;
+  read.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
+  Sql order = leading;
+  order.AddToList(Sql("SAC.COMPANIA,SAC.CUENTA,SAC.ANO,SAC.MES,SAC.IDTERCERO,SAC.ROWID"));
+  return Sql("SELECT ?,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS ? ORDER BY ?", read, rows, order);
+}
+
+// The company and the account, with which a balance key begins.
+SortedSums::Key AccountOf(const SortedSums::Key& balance_key) {
+  return {balance_key.begin(),
+          balance_key.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, balance_key.size()))};
+}
 
 }  // namespace
 
@@ -30,27 +50,60 @@ Fields SortedSums::PeriodSum::AllFields() {
 }
 
 SortedSums::SortedSums(const Sql& rows, const Sql& columns, Refusal refusal)
-    : ahead_{.key = Key(CountOf(columns)), .balance_key = Key(CountOf(BalanceKeyColumns()))},
-      rows_(Select(RowsByPeriod(rows, columns), ahead_.AllFields(), refusal)),
+    : ahead_{.key = Key(CountOf(columns)),
+             .balance_key = Key(HoldsPeriod(columns) ? 0 : CountOf(BalanceKeyColumns()))},
+      rows_(
+          Select(HoldsPeriod(columns) ? SumsOfEachPeriod(rows, columns) : RowsByAccount(rows, columns, columns),
+                 ahead_.AllFields(), refusal)),
       has_ahead_(rows_.Next()) {}
 
 bool SortedSums::Next() {
   if (!has_ahead_) return false;
   sum_ = {.key = ahead_.key, .first_period = ahead_.year + ahead_.month};
-  // A balance key's rows come together, the earliest first, and only those of its earliest period open.
-  std::optional<Key> balance_key;
-  std::string opening_period;
+  RangeSum range;
+  Key account;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
     const std::string period = ahead_.year + ahead_.month;
     sum_.first_period = std::min(sum_.first_period, period);
-    if (balance_key != ahead_.balance_key) {
-      balance_key = ahead_.balance_key;
-      opening_period = period;
-    }
-    const Amount opening = period == opening_period ? ahead_.balance.opening : Amount();
-    sum_.balance += {opening, ahead_.balance.debits, ahead_.balance.credits};
+    if (Key of_account = AccountOf(ahead_.balance_key); std::exchange(account, of_account) != of_account)
+      range.Settle();
+    range.Add(Join(ahead_.balance_key, std::string(1, '\0')), period, ahead_.balance);
   }
+  sum_.balance = range.total();
   return true;
+}
+
+std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, const Sql& columns,
+                                                           Refusal refusal) {
+  struct Group {
+    Sum sum;
+    RangeSum range;
+    bool in_account = false;
+  };
+  std::map<Key, Group> groups;
+  std::vector<Group*> of_account;
+  PeriodSum row{.key = Key(CountOf(columns)), .balance_key = Key(CountOf(BalanceKeyColumns()))};
+  Key account;
+  for (Rows read = Select(RowsByAccount(rows, columns, Sql()), row.AllFields(), refusal); read.Next();) {
+    if (Key of_row = AccountOf(row.balance_key); std::exchange(account, of_row) != of_row) {
+      for (Group* group : std::exchange(of_account, {})) {
+        group->range.Settle();
+        group->in_account = false;
+      }
+    }
+    const std::string period = row.year + row.month;
+    Group& group =
+        groups.try_emplace(row.key, Group{.sum = {.key = row.key, .first_period = period}}).first->second;
+    if (!std::exchange(group.in_account, true)) of_account.push_back(&group);
+    group.sum.first_period = std::min(group.sum.first_period, period);
+    group.range.Add(Join(row.balance_key, std::string(1, '\0')), period, row.balance);
+  }
+  std::map<Key, Sum> sums;
+  for (auto& [key, group] : groups) {
+    group.sum.balance = group.range.total();
+    sums.emplace(key, std::move(group.sum));
+  }
+  return sums;
 }
 
 bool SortedSums::Seek(const Key& key) {

@@ -1,11 +1,12 @@
 #include <algorithm>
+#include <string>
 
 #include "classification/conditions.h"
 #include "classification/picker.h"
 #include "frame/accounts.h"
-#include "frame/balance.h"
 #include "frame/periods.h"
 #include "frame/plain_number.h"
+#include "frame/sorted_sums.h"
 #include "frame/zero_lines.h"
 #include "reports/income/budget.h"
 #include "reports/income/group_engine.h"
@@ -52,14 +53,19 @@ PerGroup<GroupForm> ComparativeForms() {
   return forms;
 }
 
+// The rows of the account in hand over the range.
+Sql AccountRangeRows() {
+  Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
+           PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
+  // Without the years, SQLite reads the whole range of every account to find the rows of this one.
+  rows.Append(" AND SAC.ANO >= ? AND SAC.ANO <= ?", glo.ANO, glo.ANO_FINAL);
+  AppendClassificationFilter(rows);
+  return rows;
+}
+
 // The latest period first, whose rows the budget goes by.
 void BuildAccountPeriodQuery() {
-  glo.SQL = Sql("SELECT * FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
-                PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
-  // Without the years, SQLite reads the whole range of every account to find the rows of this one.
-  glo.SQL.Append(" AND SAC.ANO >= ? AND SAC.ANO <= ?", glo.ANO, glo.ANO_FINAL);
-  AppendClassificationFilter(glo.SQL);
-  glo.SQL.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC");
+  glo.SQL = Sql("SELECT * ? ORDER BY SAC.ANO DESC,SAC.MES DESC", AccountRangeRows());
 }
 
 // Each account's balance at the end of the range.
@@ -86,8 +92,8 @@ class AccumulatedStatement : public GroupEngine {
     return {Caption(loc.MENSAJE, at.name), Show(loc.result.actual, "N21.2b", at.column)};
   }
 
-  /// What the balance row adds to its account's budget.
-  virtual Amount BudgetOf(const SAC& /*row*/) { return {}; }
+  /// Of the rows of GLO:SQL, that is of the account's last period in the range.
+  virtual Amount LastPeriodBudget() { return {}; }
 
  private:
   void Init() override {
@@ -105,22 +111,14 @@ class AccumulatedStatement : public GroupEngine {
     if (!ClosesAtNil(line.balance)) Print(bands_[group].LineOf(line.code));
   }
 
-  // A key that did not move in the last months has no row there, so the balance is the range's. The budget is
-  // that of the last period's rows.
+  // A key that did not move in the last months has no row there, so the balance is the range's.
   bool SumRange(AccountLine& line) {
     BuildAccountPeriodQuery();
-    std::optional<std::string> last_period;
-    RangeSum range;
-    for (const SAC& row : Select<SAC>(glo.SQL, kStopWithCode)) {
-      if (!last_period) {
-        last_period = row.ANO + row.MES;
-        line = {.code = row.CUENTA, .name = line.name};
-      }
-      range.Add(row);
-      if (row.ANO + row.MES == last_period) line.budget += BudgetOf(row);
-    }
-    line.balance = range.total().Closing();
-    return last_period.has_value();
+    SortedSums range(AccountRangeRows(), Sql(), kStopWithCode);
+    if (!range.Next()) return false;
+    line = {.code = cue.CUENTA, .name = line.name, .balance = range.sum().balance.Closing()};
+    line.budget = LastPeriodBudget();
+    return true;
   }
 
   void SkipAccount(Group group) override { loc.lines[group].balance = {}; }
@@ -174,7 +172,16 @@ class BudgetedStatement : public AccumulatedStatement {
            TextLine{PlainNumber(loc.result.actual), Formatted(loc.result.budget, "n015"), loc.MENSAJE};
   }
 
-  Amount BudgetOf(const SAC& row) override { return budget_.FetchBudgetAmount(row).uncounted; }
+  Amount LastPeriodBudget() override {
+    Amount budget;
+    std::string last_period;
+    for (const SAC& row : Select<SAC>(glo.SQL, kStopWithCode)) {
+      if (last_period.empty()) last_period = row.ANO + row.MES;
+      if (row.ANO + row.MES != last_period) break;
+      budget += budget_.FetchBudgetAmount(row).uncounted;
+    }
+    return budget;
+  }
 
   Budget budget_ = Budget::OfRange();
 };

@@ -4,8 +4,7 @@ namespace talverin::ledgers {
 
 GroupTotals::GroupTotals(const Sql& rows, std::vector<const Dimension*> dimensions)
     : dimensions_(std::move(dimensions)) {
-  for (SortedSums sums(rows, KeyColumns(), kStopWithCode); sums.Next();)
-    totals_[sums.sum().key] = sums.sum().balance;
+  for (const auto& [key, sum] : SortedSums::All(rows, KeyColumns(), kStopWithCode)) totals_[key] = sum.balance;
 }
 
 GroupTotals GroupTotals::OfOnePeriod(const Sql& rows, std::vector<const Dimension*> dimensions) {

@@ -37,9 +37,8 @@ Sql MovementRows() {
 // In the order of the periods that they first appear in, and then of their codes.
 std::vector<SortedSums::Sum> LoadThirdPartyBalances() {
   std::vector<SortedSums::Sum> QSAC;
-  for (SortedSums sums(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText); sums.Next();) {
-    QSAC.push_back(sums.sum());
-  }
+  for (auto& [key, sum] : SortedSums::All(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText))
+    QSAC.push_back(std::move(sum));
   std::ranges::stable_sort(QSAC, {}, &SortedSums::Sum::first_period);
   return QSAC;
 }

@@ -74,8 +74,9 @@ TEST_F(BalancesByPeriod, FailuresAreTold) {
   ExpectFailure("No hay nada que imprimir", "--set GLO:ANO_INCIAL=2020");
   books.Execute("DROP TABLE MCH");
   ExpectFailure("Error de la base de datos no such table: MCH", kDetailed);
+  // The database adds up each period's rows.
   books.Execute("UPDATE SAC SET DEBITOS = 'x'");
-  ExpectFailure("Valor no válido en la columna DEBITOS: x");
+  ExpectFailure("Valor no válido en una suma: x");
   books.Execute("DROP TABLE SAC");
   ExpectFailure("no such table: SAC");
 }
