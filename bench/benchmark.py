@@ -16,6 +16,12 @@ SERVER, SHUFFLED_SERVER = "postgresql:///libros", "postgresql:///libros_mezclado
 SHUFFLE = ROOT / "tests/support/shuffle_movements.sql"
 SHUFFLE_ON_SERVER = ROOT / "tests/support/shuffle_movements_postgresql.sql"
 MADE_BEFORE = ROOT / "tests/support/indexes_made_before.sql"
+# The code before each balance key opened in the first period of a range in which it has rows, and the reports of
+# the sums by key, which must keep the pace that they had then.
+SUMS_BEFORE_OPENINGS = "2fc9fdb"
+SUMS_BY_KEY = ["Vorb2:RptPYGacum", "Vorb2:RptPYGacumc", "Vorb2:WinPyGacum", "Vorb2:WinSACPRO", "Vorb2:RptProSAC",
+               "Vorb2:RptSacProH_COPY", "Vorb5:RptSacProH", "Vorb2:WinRptAuxGen", "Vorb2:RptAuxGen",
+               "Vorb2:RptAuxGenCOPY"]
 
 WHOLE_YEAR = [
     f"--set=GLO:{setting}"
@@ -54,18 +60,18 @@ def measure(command, times=3):
     return min(measure_once(command) for _ in range(times))
 
 
-def report(words, books, output="informe.txt"):
-    return [TALVERIN, "run", *words, "--db", books, "--company", "01", "--output", output]
+def report(words, books, output="informe.txt", talverin=TALVERIN):
+    return [talverin, "run", *words, "--db", books, "--company", "01", "--output", output]
 
 
-def report_recipes():
+def recipes_of_procedures():
     shorthands, recipes = {}, {}
     for words in map(str.split, (ROOT / "tests/system/recipes.txt").read_text().splitlines()):
         if words[1:2] == ["="]:
             shorthands[words[0]] = WHOLE_YEAR if words[0] == "RANGE" else words[2:]
         elif names := [word for word in words if word.startswith("Vorb")]:
             recipes[names[-1]] = [part for word in words for part in shorthands.get(word, [word])]
-    return {name: words for name, words in recipes.items() if ":Rpt" in name}
+    return recipes
 
 
 def print_row(*cells):
@@ -102,8 +108,8 @@ def print_targets(ledger, books, shuffled_books):
 
 def print_growth(recipes, small_books, shapes):
     """Answers the reports whose pages differ between the shapes of the books, the first of which is ordered."""
-    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | Shuffled | Made before | MB | Pages |\n"
-          "|---|--:|--:|--:|--:|--:|--:|--:|")
+    print(f"| Report | {SMALL:,} | {LARGE:,} | Growth | Shuffled | Made before | MB | MB growth | Pages |\n"
+          "|---|--:|--:|--:|--:|--:|--:|--:|--:|")
     differing = []
     for name, words in recipes.items():
         small = measure(report(words, small_books))
@@ -117,8 +123,35 @@ def print_growth(recipes, small_books, shapes):
         page_count = pages[0].count(b"\f") + 1
         print_row(f"`{name}`", f"{small.seconds:.2f}", f"{costs[0].seconds:.2f}", flagged(growth, 12, ".1f"),
                   *(f"{cost.seconds:.2f}" for cost in costs[1:]),
-                  flagged(max(cost.megabytes for cost in costs), 150, ".0f"), f"{page_count:,}")
+                  flagged(max(cost.megabytes for cost in costs), 150, ".0f"),
+                  flagged(costs[0].megabytes / small.megabytes, 1.5, ".2f"), f"{page_count:,}")
     return differing
+
+
+def build_of_commit(commit):
+    """The optimised build of an earlier commit of this repository, made in a folder of its own."""
+    source = Path("before").resolve()
+    source.mkdir()
+    archive = subprocess.run(["git", "-C", ROOT, "archive", commit], check=True, capture_output=True).stdout
+    subprocess.run(["tar", "-x", "-C", source], input=archive, check=True)
+    subprocess.run(["cmake", "-S", source, "-B", source / "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", source / "build"], check=True, stdout=subprocess.DEVNULL)
+    return source / "build/talverin"
+
+
+def print_against_commit(recipes, books, talverin_before):
+    """Each report run in turn by the earlier build and by this one, the quickest of five of each."""
+    print(f"| Report | At {SUMS_BEFORE_OPENINGS} | Now | Ratio | At most | | Same pages |\n|---|--:|--:|--:|--:|---|---|")
+    for name in SUMS_BY_KEY:
+        before, now = [], []
+        for _ in range(5):
+            before.append(measure_once(report(recipes[name], books, "before.txt", talverin_before)))
+            now.append(measure_once(report(recipes[name], books, "now.txt")))
+        ratio = min(now).seconds / min(before).seconds
+        same = Path("before.txt").read_bytes() == Path("now.txt").read_bytes()
+        print_row(f"`{name}`", f"{min(before).seconds:.3f}", f"{min(now).seconds:.3f}", f"{ratio:.2f}", "1.2",
+                  "met" if ratio <= 1.2 else "**missed**", "yes" if same else "no")
 
 
 def flagged(figure, most, form):
@@ -148,7 +181,8 @@ def shuffled_copy_on_server(books, copy):
 
 
 def main():
-    recipes = report_recipes()
+    recipes = recipes_of_procedures()
+    talverin_before = build_of_commit(SUMS_BEFORE_OPENINGS)
     small_books, large_books = make_books("small.db", SMALL), make_books("large.db", LARGE)
     # The periods' vouchers mixed in the file, and books whose indexes carry no column, as those made before.
     shuffled_books = changed_copy(large_books, SHUFFLE, "shuffled.db")
@@ -157,7 +191,10 @@ def main():
     os.sync()
     print_targets(recipes[GENERAL_LEDGER], large_books, shuffled_books)
     print()
-    if differing := print_growth(recipes, small_books, [large_books, shuffled_books, books_made_before]):
+    print_against_commit(recipes, large_books, talverin_before)
+    print()
+    reports = {name: words for name, words in recipes.items() if ":Rpt" in name}
+    if differing := print_growth(reports, small_books, [large_books, shuffled_books, books_made_before]):
         sys.exit(f"The pages differ between the shapes of the books: {', '.join(differing)}")
 
 
