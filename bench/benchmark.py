@@ -9,6 +9,8 @@ import time
 from dataclasses import dataclass
 from pathlib import Path
 
+import ledger_floor
+
 ROOT = Path(__file__).resolve().parent.parent
 TALVERIN = ROOT / "build/talverin"
 LARGE, SMALL = 1_000_000, 100_000
@@ -28,9 +30,6 @@ WHOLE_YEAR = [
     for setting in "ANO=2024 MES=01 ANO_INCIAL=2024 MES_INICIAL=01 ANO_FINAL=2024 MES_FINAL=12 ANO1=2024 MES1=12".split()
 ]
 GENERAL_LEDGER = "Vorb2:RptAuxGen"
-LEDGER_FLOOR = """
-    SELECT COMPROBANTE, FECHACTABLE, DOCUMENTO, REFERENCIA1, N_CHEQUE, DETALLE, VALOR, TIPO FROM MCH
-    WHERE COMPANIA = '01' AND ANO = '2024' ORDER BY ANO, MES, CUENTA, IDTERCERO, REFERENCIA1"""
 MONTHLY = {
     "Summary trial balance": "Vorb2:WinRptSACP --set=GLO:TIP_INF=Resumido",
     "Balance sheet": "Vorb2:WinRptBalance",
@@ -85,18 +84,27 @@ def print_target(what, cost, floor, most):
               f"{cost.megabytes:.0f}")
 
 
-def print_targets(ledger, books, shuffled_books):
+def measure_floor(books, folder):
+    """The floor of the listings: the rows that the general ledger prints, from the sqlite3 shell."""
+    folder.mkdir(exist_ok=True)
+    return measure(["sqlite3", "-readonly", "-init", ledger_floor.floor_script(folder), books, ".quit"])
+
+
+def print_targets(ledger, shapes):
     print("| Run | Seconds | Floor | Ratio | At most | | MB |\n|---|--:|--:|--:|--:|---|--:|")
     to_text = {}
-    for shape, its_books in (("", books), (", shuffled", shuffled_books)):
-        floor = measure(["sqlite3", "-readonly", its_books, LEDGER_FLOOR])
+    for shape, its_books in shapes.items():
+        folder = Path(f"floor{len(to_text)}").resolve()
+        floor = measure_floor(its_books, folder)
         for what, words in MONTHLY.items():
             month = measure(report(f"{words} {ONE_MONTH}".split(), its_books), 9)
             print_target(what + shape, month, floor, 1 / 20)
         to_text[shape] = measure(report(ledger, its_books))
-        print_target(f"General ledger of a year, to text{shape}", to_text[shape], floor, 2)
+        if difference := ledger_floor.first_difference("informe.txt", folder):
+            sys.exit(f"The floor is not what the general ledger prints{shape}: {difference}")
+        print_target(f"General ledger of a year, to text{shape}", to_text[shape], floor, 1.5)
     painter = measure([ROOT / "build/painter_floor", "informe.txt", "floor.pdf"], 1)
-    print_target("The same to PDF", measure(report(ledger, books, "informe.pdf"), 1), painter, 1.5)
+    print_target("The same to PDF", measure(report(ledger, shapes[""], "informe.pdf"), 1), painter, 1.5)
     pages = []
     for shape, its_books in (("", SERVER), (", shuffled", SHUFFLED_SERVER)):
         on_server = measure(report(ledger, its_books, "servidor.txt"))
@@ -189,7 +197,8 @@ def main():
     books_made_before = changed_copy(large_books, MADE_BEFORE, "made_before.db")
     shuffled_copy_on_server(make_books(SERVER, LARGE), SHUFFLED_SERVER)
     os.sync()
-    print_targets(recipes[GENERAL_LEDGER], large_books, shuffled_books)
+    print_targets(recipes[GENERAL_LEDGER], {"": large_books, ", shuffled": shuffled_books,
+                                            ", made before": books_made_before})
     print()
     print_against_commit(recipes, large_books, talverin_before)
     print()
