@@ -24,13 +24,15 @@ Sql SumsOfEachPeriod(const Sql& rows, const Sql& columns) {
 }
 
 // Over several periods only a balance key's own rows tell in which of them it opens. They come in the order of
-// `leading`, then account by account as an index of each account's periods gives them, so that only one
-// account's balance keys are held and the database need not sort the rows.
+// `leading`, then account by account, so that only one account's balance keys are held, and in no more order
+// than an index gives: with no leading columns, that of each account's periods; after them, the rest of the
+// order that the engine completes, as the index that leads with them has it.
 Sql RowsByAccount(const Sql& rows, const Sql& columns, const Sql& leading) {
   Sql read = columns;
   read.AddToList(Sql("?,SAC.ANO,SAC.MES", BalanceKeyColumns()));
   Sql order = leading;
-  order.AddToList(Sql("SAC.COMPANIA,SAC.CUENTA,SAC.ANO,SAC.MES,SAC.IDTERCERO,SAC.ROWID"));
+  order.AddToList(leading.empty() ? Sql("SAC.COMPANIA,SAC.CUENTA,SAC.ANO,SAC.MES,SAC.IDTERCERO,SAC.ROWID")
+                                  : Sql("SAC.COMPANIA,SAC.CUENTA"));
   return Sql("SELECT ?,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS ? ORDER BY ?", read, rows, order);
 }
 

@@ -37,8 +37,10 @@ Sql MovementRows() {
 // In the order of the periods that they first appear in, and then of their codes.
 std::vector<SortedSums::Sum> LoadThirdPartyBalances() {
   std::vector<SortedSums::Sum> QSAC;
-  for (auto& [key, sum] : SortedSums::All(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText))
-    QSAC.push_back(std::move(sum));
+  // In the order of the third parties, which an index gives.
+  for (SortedSums sums(BalanceRows(), Sql("SAC.IDTERCERO"), kMessageWithDriverText); sums.Next();) {
+    QSAC.push_back(sums.sum());
+  }
   std::ranges::stable_sort(QSAC, {}, &SortedSums::Sum::first_period);
   return QSAC;
 }
