@@ -25,7 +25,7 @@ Sql SumsOfEachPeriod(const Sql& rows, const Sql& columns) {
 
 // Over several periods only a balance key's own rows tell in which of them it opens. They come in the order of
 // `leading`, then account by account, so that only one account's balance keys are held, and in no more order
-// than an index gives: with no leading columns, that of each account's periods; after them, the rest of the
+// than an index can give: with no leading columns, that of each account's periods; after them, the rest of the
 // order that the engine completes, as the index that leads with them has it.
 Sql RowsByAccount(const Sql& rows, const Sql& columns, const Sql& leading) {
   Sql read = columns;

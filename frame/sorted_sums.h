@@ -33,9 +33,8 @@ class SortedSums {
 
   const Sum& sum() const { return sum_; }
 
-  /// The same sums all at once, for a caller who keeps them. The rows come in the order of their accounts,
-  /// which an index gives, so the database sorts none of them, and only one account's balance keys are held
-  /// beside the sums.
+  /// The same sums all at once, for a caller who keeps them. The rows come account by account, in no order of
+  /// the key, and only one account's balance keys are held beside the sums.
   static std::map<Key, Sum> All(const Sql& rows, const Sql& columns, Refusal refusal);
 
  private:
