@@ -1,6 +1,9 @@
 #include "host/answers.h"
 
+#include <algorithm>
+
 #include "host/nearest_names.h"
+#include "platform/data/closing_month.h"
 #include "platform/data/globals.h"
 #include "platform/data/names.h"
 #include "platform/runtime/failure.h"
@@ -27,6 +30,18 @@ std::string HintFor(const Control& control) {
 [[noreturn]] void RefuseName(const Setting& setting) {
   throw UsageError("Nombre desconocido: " + Quotable(setting.name) +
                    SuggestionOf(setting.name, SettableGlobalNames()));
+}
+
+// Once every value is in, since the year may come after its month. A month given twice holds the later value.
+void RefuseMissingClosingMonths(const std::vector<Setting>& settings) {
+  std::vector<Field> checked;
+  for (auto setting = settings.rbegin(); setting != settings.rend(); ++setting) {
+    const NamedGlobal* global = FindGlobal(setting->name);
+    if (!global || std::ranges::find(checked, global->field) != checked.end()) continue;
+    checked.push_back(global->field);
+    const std::string missing = MissingClosingMonth(global->field);
+    if (!missing.empty()) RefuseValue(*setting, missing);
+  }
 }
 
 void CheckUnlocked(const WindowManager& window, const Control& control) {
@@ -73,6 +88,7 @@ Answers::Answers(const RunOptions& options) : options_(options) {
 void Answers::SetGlobals() {
   if (!options_.ranges.empty()) glo.CLASIFICADO = true;
   for (const Setting& setting : options_.settings) Apply(setting, nullptr);
+  RefuseMissingClosingMonths(options_.settings);
 }
 
 void Answers::FillWindow(WindowManager& window) {
@@ -81,6 +97,7 @@ void Answers::FillWindow(WindowManager& window) {
     Type(window, *box, {"GLO:CLASIFICADO", "1"});
   }
   for (const Setting& setting : options_.settings) Apply(setting, &window);
+  RefuseMissingClosingMonths(options_.settings);
 }
 
 void Answers::Apply(const Setting& setting, WindowManager* window) {

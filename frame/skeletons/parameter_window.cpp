@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/closing_month.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/text.h"
@@ -85,7 +86,11 @@ Control& ParameterWindow::AddReportKind() {
 
 Control& ParameterWindow::AddReportButton(std::string name, std::string text,
                                           std::function<void()> run_report) {
-  return AddDefaultButton(Button(std::move(name), std::move(text), std::move(run_report)).Icon("Aceptar.ICO"));
+  auto unless_refused = [this, run_report = std::move(run_report)] {
+    if (!RefuseMissingClosingMonth(*this)) run_report();
+  };
+  return AddDefaultButton(
+      Button(std::move(name), std::move(text), std::move(unless_refused)).Icon("Aceptar.ICO"));
 }
 
 bool ParameterWindow::AskClassification(void (*picker)(), Control& focus) {

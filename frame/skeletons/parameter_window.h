@@ -59,7 +59,8 @@ class ParameterWindow : public WindowManager {
   /// The line of GLO:TIP_INF, "Resumido" or "Detallado"; answers its list.
   Control& AddReportKind();
 
-  /// The default button and the close button, with their usual icons.
+  /// The default button and the close button, with their usual icons. The button refuses a month 13 that the
+  /// books do not have before `run_report` is called.
   Control& AddReportButton(std::string name, std::string text, std::function<void()> run_report);
   Control& AddExitButton(std::string text) { return AddCloseButton("?Close", std::move(text), "Exits.ico"); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/closing_month.h"
 #include "platform/data/globals.h"
 #include "platform/data/names.h"
 #include "platform/data/tables.h"
@@ -61,7 +62,9 @@ class ReportForm : public WindowManager {
     for (std::size_t at = 0; at + (line.variant != nullptr) < arguments_.size(); ++at) {
       AddInput(procedure_.arguments[at], "?Argumento" + std::to_string(at + 1), arguments_[at], "s30");
     }
-    AddDefaultButton(Button("?Reporte", "&Reporte", [this, &run] { run(arguments_); }).Icon("Aceptar.ICO"));
+    AddDefaultButton(Button("?Reporte", "&Reporte", [this, &run] {
+                       if (!RefuseMissingClosingMonth(*this)) run(arguments_);
+                     }).Icon("Aceptar.ICO"));
     AddCloseButton("?Close", "&Salir", "Exits.ico");
     if (Control* box = FindEditorOf(glo.TODAS_CUE)) Accept(box->OnAccept([this] { ToggleAccountRange(); }));
   }

@@ -139,6 +139,16 @@ TEST_F(MenuReport, TakesAMonthOfOneDigitForThatMonthAndRefusesWhatIsNoPeriod) {
   EXPECT_THAT(calls, ElementsAre("R() 202402 0"));
 }
 
+TEST_F(MenuReport, TakesMonthThirteenOnlyWhereTheBooksHaveThatPeriod) {
+  report.globals = {{"Año", "GLO:ANO"}, {"Mes", "GLO:MES"}};
+  Launch({Type("?GLO:ANO", "2024"), Type("?GLO:MES", "13"), Press("?Reporte"),
+          ExpectMessage("El mes 13 no sirve. La compañía 01 no tiene período 13 en 2024."),
+          ExpectFocus("?GLO:MES"),
+          Do([&] { books.Execute("INSERT INTO CPC (COMPANIA, ANO, MES) VALUES ('01', '2024', '13')"); }),
+          Press("?Reporte")});
+  EXPECT_THAT(calls, ElementsAre("R() 202413 0"));
+}
+
 TEST_F(MenuReport, RunsOnlyOnAStatementThatItsWindowHasJustLeft) {
   report.prepared_by = "Vorb2:WinRptSACP";
   for (const bool prepared : {true, false}) {

@@ -46,9 +46,7 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow, "DROP TABLE SCC; INSERT INTO SPR VALUES ('CONTABILIDAD', 'Vorb2:WinRptSACP', '1')", "SCC"},
       {kWindow + "--classify Area=A..B", "", "No se puede clasificar por Area"},
       {kWindow + "--set GLO:MES=", "", "Diligencie Campos de pantalla"},
-      {kWindow + "--set GLO:MES=13", "", "Periodo no encontrado"},
       {kWindow + "--set GLO:NVL=9", "", "Nivel de Cuenta no Definido"},
-      {kReport + "--set GLO:MES=13", "", "No hay nada que imprimir"},
       {kWindow + "--classify Ccosto=B..A", "", "Balance de Prueba: No hay nada que imprimir"},
       {kWindow + "--classify Ccosto=A..B --classify Tercero=T2..", "", "No hay nada que imprimir"},
       {kWindow,
@@ -150,6 +148,34 @@ TEST(RunCommand, AMonthOfOneDigitIsThatMonthInAWindowAndInAReport) {
     const Lines february = books.Body(words, "SALDO");
     EXPECT_THAT(february, testing::Contains(HasSubstr("15.00"))) << words;
     EXPECT_EQ(books.Body(words + "--set GLO:MES=2", "SALDO"), february) << words;
+  }
+}
+
+// Month 13 closes the year apart in books that have it, and there it is a period as any other. In other books
+// it is no period to print alone or to start a range with; a range that ends with it takes in the whole year.
+TEST(RunCommand, AMonthThirteenIsAPeriodOnlyOfBooksThatHaveIt) {
+  const Books closing(std::string(kTwoCostCentres) + R"(
+    INSERT INTO CPC (COMPANIA, ANO, MES, NOMPERIODO) VALUES ('01', '2024', '13', 'Cierre');
+    INSERT INTO SAC (COMPANIA, ANO, MES, CUENTA, CCOSTO, DEBITOS) VALUES ('01', '2024', '13', '1', 'A', 7.25);
+  )");
+  EXPECT_THAT(closing.Query("SELECT CAST(SUM(DEBITOS) * 100 AS INTEGER) FROM SAC WHERE MES = '13'"),
+              ElementsAre("725"));
+  EXPECT_THAT(closing.Body(kReport + "--set GLO:MES=13", "SALDO"), testing::Contains(HasSubstr("7.25")));
+
+  const Books books(kTwoCostCentres);
+  const std::string kRefusal = "«13» no sirve para GLO:MES. La compañía 01 no tiene período 13 en 2024\n";
+  const std::pair<std::string, std::string> refused[] = {
+      {kWindow + "--set GLO:MES=13", kRefusal},
+      {kReport + "--set GLO:MES=13", kRefusal},
+      {"Vorb2:RptPYG --set GLO:MES=13 --set GLO:ANO=2024", kRefusal},
+      {"Vorb2:RptMCH --set GLO:MES_INICIAL=13 --set GLO:ANO_INCIAL=2024 --set GLO:MES_FINAL=13 "
+       "--set GLO:ANO_FINAL=2024",
+       "«13» no sirve para GLO:MES_INICIAL. La compañía 01 no tiene período 13 en 2024\n"}};
+  for (const auto& [words, message] : refused) {
+    const Outcome run = books.Run(words);
+    EXPECT_EQ(run.status, 2) << words;
+    EXPECT_THAT(run.errors, HasSubstr(message)) << words;
+    EXPECT_THAT(books.output().Files(), IsEmpty()) << words;
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(Detailed, ClassificationRestrictsLinesAndTotalsAndNoBalanceLeavesOnlyTheH
   EXPECT_THAT(Body(kMonthly + "--set GLO:NVL=1 --classify Ccosto=a..a"),
               ElementsAre("Ingresos", "Cuenta|Saldos Cuentas|Ingresos", "4|Ingresos|(1,520.00)",
                           "Total Ingresos ...|(1,520.00)", "Utilidad en el Ejercicio ...|-1,520.00"));
-  EXPECT_THAT(Body(kMonthly + "--set GLO:NVL=1 --set GLO:MES=13"), ElementsAre());
+  EXPECT_THAT(Body(kMonthly + "--set GLO:NVL=1 --set GLO:MES=03"), ElementsAre());
 }
 
 TEST_F(Detailed, TextLineRepeatsTheLastAccountInEveryGroup) {

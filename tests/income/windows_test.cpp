@@ -36,6 +36,8 @@ TEST_F(IncomeWindows, MonthlyChecksInOrderAndChoosesAmongFourReports) {
       Press("?Button2"), ExpectMessage("ERROR: DEBE INDICAR EL PERIODO CONTABLE REQUERIDO "),
       ExpectFocus("?CallLookup"),
       Type("?GLO:ANO", "2024"), Choose("2024|02"), Type("?GLO:MES", "13"), ExpectPeriods("2024-13 -"),
+      Press("?Button2"), ExpectMessage("El mes 13 no sirve. La compañía 01 no tiene período 13 en 2024."),
+      ExpectFocus("?GLO:MES"), Type("?GLO:MES", "2"), ExpectPeriods("2024-02 -"),
       Press("?Button2"), ExpectMessage(kLevelRequired), ExpectFocus("?CallLookup:2"),
       Type("?GLO:TIP_INF", "Resumido"), ExpectVisible("?glo:nvl", false),
       Press("?Button2"), ExpectReport("Vorb2:RptPYGRc"),

@@ -57,6 +57,25 @@ TEST_F(ClassifiedMovements, AMonthTypedWithOneDigitIsThatMonth) {
   EXPECT_EQ(Body(to_month + "13"), Body(kOverYearEnd));
 }
 
+// Books that close 2023 in a period of its own, with a line of 3.00: 7.00 + 3.00 over the range.
+TEST_F(ClassifiedMovements, MonthThirteenIsAMonthOfBooksThatHaveIt) {
+  books.Execute(R"(
+    INSERT INTO CPC (COMPANIA, ANO, MES) VALUES ('01', '2023', '13');
+    INSERT INTO MCH (COMPANIA, ANO, MES, MCPCNS, COMPROBANTE, DOCUMENTO, FECHACTABLE, CUENTA, IDTERCERO, CCOSTO,
+                     PROYECTO, DETALLE, REFERENCIA1, REFERENCIA2, TIPO, VALOR)
+      VALUES ('01', '2023', '13', 'V0', 'FV', '000051', '20231231', '110505', 'T3', 'A', '', 'Cierre', 'e', '', 'DB', 3);
+  )");
+  EXPECT_THAT(books.Query("SELECT CAST(SUM(VALOR) * 100 AS INTEGER) FROM MCH WHERE ANO = '2023' AND MES IN "
+                          "('12', '13') AND TIPO = 'DB'"),
+              ElementsAre("1000"));
+  const std::string year_end = "Vorb2:WinRptMCH --set GLO:ANO_INCIAL=2023 --set GLO:ANO_FINAL=2023 ";
+  constexpr const char* kClosing = "110505|Cierre|31.12.2023|FV|000051|e|3.00|0.00";
+  EXPECT_THAT(Body(year_end + "--set GLO:MES_INICIAL=12 --set GLO:MES_FINAL=13"),
+              ElementsAre(kOldSale, kClosing, "Totales|Por|10.00|0.00", "Total General ...|10.00|0.00"));
+  EXPECT_THAT(Body(year_end + "--set GLO:MES_INICIAL=13 --set GLO:MES_FINAL=13"),
+              ElementsAre(kClosing, "Totales|Por|3.00|0.00", "Total General ...|3.00|0.00"));
+}
+
 TEST_F(ClassifiedMovements, ALockedFinalMonthTakesNoCopyOfTheFirst) {
   books.Execute(
       "INSERT INTO SPR SELECT APLICACION, 'Vorb2:WinRptMCH', '1' FROM PER;"
