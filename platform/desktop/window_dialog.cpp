@@ -123,10 +123,15 @@ class WindowDialog : public ModalDialog {
     }
   }
 
-  /// False when one of them is refused, and has the focus again.
+  /// False when one of them is refused, and has the focus again. One that shares its field with `reached` waits
+  /// to be accepted, but what of it fits is kept, and shows at once as it is kept.
   bool AcceptEntriesLeftFor(const ControlView* reached) {
     for (ControlView& entry : form_.views()) {
-      if (!entry.is_pending() || (reached && entry.SharesFieldWith(*reached))) continue;
+      if (!entry.is_pending()) continue;
+      if (reached && entry.SharesFieldWith(*reached)) {
+        entry.StoreTyped();
+        continue;
+      }
       if (StoreFieldOf(entry)) AcceptEntry(entry);
       if (!ShowOutcome()) return false;
     }

@@ -138,6 +138,21 @@ TEST_F(WindowDialog, AValueThatDoesNotFitKeepsTheFocus) {
   EXPECT_FALSE(form.date.IsSet() || form.more);
 }
 
+// A period's entries share its lookup button: what is typed in them is accepted once the focus leaves all
+// three, but shows as it is kept as soon as it is on the button.
+TEST_F(WindowDialog, AMonthTypedAgainAfterARefusalShowsAsItIsKept) {
+  std::string year, month;
+  Control& month_entry = form.Entry("?Mes", month, Picture("n02").Within(1, 13, "un mes"));
+  month_entry.OnAccept([&] { form.events.push_back("mes " + month); });
+  form.AddLine("Período :",
+               {form.Entry("?Ano", year, "s4"), month_entry, form.Button("?Periodo", "...", nullptr)});
+  Play({Clicks("?Ano"), Types("2024\t1x\t"), SeesFocusOn("?Periodo"), Sees("?Mes", "1x"), Types("\t"),
+        Answers("Escriba un mes del 1 al 13"), SeesFocusOn("?Mes"), Types("2\t"), SeesFocusOn("?Periodo"),
+        Sees("?Mes", "02"), Checks([&] { EXPECT_THAT(form.events, IsEmpty()); }), Types("\t"),
+        Sees("?Mes", "02"), ClosesWindow()});
+  EXPECT_THAT(form.events, ElementsAre("mes 02"));
+}
+
 TEST_F(WindowDialog, FollowsControlsThatChange) {
   Play({SeesLabels({"Desde :", "&Hasta :", "Fecha :"}),
         [](QWidget& window) { EXPECT_FALSE(Named(window, "?Clase").parentWidget()->isVisible()); },
