@@ -9,6 +9,7 @@
 #include "host/sample_books/sample_books.h"
 #include "platform/data/drivers/books.h"
 #include "platform/data/table.h"
+#include "platform/runtime/text.h"
 
 namespace talverin {
 namespace {
@@ -63,11 +64,12 @@ int Main(int argc, char** argv) {
     Execute(line);
     return 0;
   } catch (const UsageError& error) {
-    std::cerr << error.what() << '\n' << HelpHint(error.command.empty() ? command : error.command) << '\n';
+    std::cerr << Readable(error.what()) << '\n'
+              << HelpHint(error.command.empty() ? command : error.command) << '\n';
     return kUsage;
   } catch (const std::exception& error) {
     // What failed after an interrupt failed because of it, as a server abandoned in mid-answer.
-    std::cerr << (Interrupted() ? kInterrupted : error.what()) << '\n';
+    std::cerr << (Interrupted() ? kInterrupted : Readable(error.what())) << '\n';
     return kIncomplete;
   } catch (const ProgramEnd& end) {
     if (Interrupted()) std::cerr << kInterrupted << '\n';

@@ -65,8 +65,11 @@ class UnattendedRun {
   }
   ~UnattendedRun() { UseScreen(nullptr); }
 
+  // Every file of the run, the export's included, takes its name only once the last report is whole, while the
+  // books are still kept out of the outputs, and the run says where they went after that.
   void RunAll(const std::vector<const Procedure*>& procedures) {
     const Session session(options_.books);
+    PendingFileSet outputs;
     EnterCompany(options_.company);
     for (auto procedure = procedures.begin(); procedure != procedures.end(); ++procedure) {
       if (std::none_of(procedure + 1, procedures.end(), PrintsReport)) screen_.ExpectLastReport();
@@ -75,6 +78,7 @@ class UnattendedRun {
       prepares_next ? Prepare(**procedure) : Run(**procedure);
     }
     answers_.CheckFieldsTaken();
+    outputs.Commit();
   }
 
  private:
@@ -121,10 +125,7 @@ void RunUnattended(const RunOptions& options) {
   const Library library;
   const std::vector<const Procedure*> procedures = NamedProcedures(options);
   CheckUsage(options, procedures);
-  // Every file of the run, the export's included, takes its name only once the last report is whole.
-  PendingFileSet outputs;
   UnattendedRun(options, library).RunAll(procedures);
-  outputs.Commit();
 }
 
 }  // namespace talverin

@@ -20,7 +20,7 @@ class TerminalProgress : public Progress {
   }
 
   bool Show(int percent, const std::string& item) override {
-    if (HasTerminal()) std::cerr << kEraseLine << percent << " %  " << Picture("s60").Format(item);
+    if (HasTerminal()) std::cerr << kEraseLine << percent << " %  " << Quotable(item);
     return true;
   }
 };
@@ -39,7 +39,7 @@ void UnattendedScreen::RunWindow(WindowManager& window) {
   --open_windows_;
 }
 
-int UnattendedScreen::Ask(const MessageBox& box) {
+int UnattendedScreen::Answer(const MessageBox& box) {
   if (HasTerminal()) std::cerr << kEraseLine;
   std::cerr << (IsBlank(box.caption) ? "" : box.caption + ": ") << Clip(box.text) << '\n';
   if (box.is_failure) throw ProgramEnd{};
@@ -88,7 +88,7 @@ bool UnattendedScreen::MayExport() const {
 
 int UnattendedScreen::OpenDocument(const std::string& file) {
   constexpr int kOpened = 33;
-  std::cerr << "Resultado en " << file << '\n';
+  std::cerr << Readable("Resultado en " + file) << '\n';
   return kOpened;
 }
 

@@ -20,7 +20,7 @@ class UnattendedScreen : public Screen {
   int reports_completed() const { return reports_completed_; }
 
   void RunWindow(WindowManager& window) override;
-  int Ask(const MessageBox& box) override;
+  int Answer(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
   std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice&) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -26,17 +25,21 @@ int PagesListedIn(const std::string& index_file) {
 }
 
 // The pages of an earlier, longer run are part of its set, which the new one replaces whole: those that its
-// index counts, and any that follow them, those of an earlier report of this run included.
+// index counts, and any that follow them, those of an earlier report of this run included. They are sought
+// when the files take their names, so that those of a run that took them meanwhile go too.
 void RemoveLaterPages(const std::string& base_name, const PendingFile& index, int page_count,
                       PendingFileSet& set) {
-  const int earlier_count = PagesListedIn(index.name());
-  std::error_code unreadable;
-  for (int page = page_count + 1;; ++page) {
-    const std::string name = PageImageName(base_name, page);
-    const bool exists = std::filesystem::exists(name, unreadable) || set.Holds(name);
-    if (!exists && page > earlier_count) break;
-    if (exists) set.RemoveWithCommit(name);
-  }
+  set.RemoveWithCommit(index.name(), [=, index_file = index.name()](const NameTaken& taken) {
+    const int earlier_count = PagesListedIn(index_file);
+    std::vector<std::string> later_pages;
+    for (int page = page_count + 1;; ++page) {
+      const std::string name = PageImageName(base_name, page);
+      const bool exists = taken(name);
+      if (!exists && page > earlier_count) break;
+      if (exists) later_pages.push_back(name);
+    }
+    return later_pages;
+  });
 }
 
 // No file takes its name until all are written and mailed, so a failure never leaves the pages of two runs
@@ -66,7 +69,7 @@ std::string WritePageFiles(const PageSpool& pages, const std::string& frame_line
     mailed = O_ENVIARMAIL(qev.COMPANIA, index.name(), qev.PROCESO, written_at);
   }
   for (PendingFile& image : images) image.Commit();
-  index.Commit();
+  index.CommitLast();
   RemoveLaterPages(base_name, index, static_cast<int>(images.size()), set);
   set.Commit();
   return mailed;

@@ -6,6 +6,7 @@
 #include "frame/skeletons/page_files.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/devices.h"
+#include "platform/runtime/pending_file.h"
 #include "platform/runtime/text.h"
 #include "platform/services/output_services.h"
 
@@ -131,7 +132,7 @@ void ReportProcedure::AskPreview() {
   const std::string mailed = CountPagesAndMail(*pages_, frame_line_, progress_.Steps("Copiando página"));
   delivered.Commit();
   progress_.Close();
-  if (!mailed.empty()) Notify(mailed, "Correo");
+  if (!mailed.empty()) OnceNamed([mailed] { Notify(mailed, "Correo"); });
 
   PrintJob job = ChosenPrintJob();
   PrintPreviewClass preview{.pages = *pages_,
@@ -164,7 +165,7 @@ void ReportProcedure::ExportFromPreview() {
     } catch (const ReportCancelled&) {
     }
   }
-  if (exported) Notify(*exported, "Exportacion");
+  if (exported) OnceNamed([told = *exported] { Notify(told, "Exportacion"); });
 }
 
 void ReportProcedure::Print(const Band& band) {

@@ -36,7 +36,7 @@ void TextFile::AppendTextFileLine(const TextLine& line) {
 }
 
 void TextFile::Commit() {
-  if (file_) file_->Commit();
+  if (file_) file_->CommitLast();
 }
 
 }  // namespace talverin

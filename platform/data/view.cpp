@@ -31,7 +31,7 @@ class SqlWriter {
  private:
   Sql Name(const std::string& name) const {
     const std::optional<Field> field = FindField(name);
-    if (!field) throw Failure("Nombre desconocido en un filtro: " + name);
+    if (!field) throw Failure("Nombre desconocido en un filtro: " + Quotable(name));
     if (const std::string column = records_.front().NameOf(*field); !column.empty()) return ColumnName(column);
     for (auto joined = records_.begin() + 1; joined != records_.end(); ++joined) {
       const std::string column = joined->NameOf(*field);

@@ -66,7 +66,7 @@ std::optional<std::string> DesktopScreen::ChooseBooks() {
 
 void DesktopScreen::RunWindow(WindowManager& window) { RunWindowDialog(window); }
 
-int DesktopScreen::Ask(const MessageBox& box) { return RunMessageBox(box); }
+int DesktopScreen::Answer(const MessageBox& box) { return RunMessageBox(box); }
 
 std::unique_ptr<Progress> DesktopScreen::OpenProgress(const ProgressWindow& window) {
   return OpenProgressDialog(window);

@@ -13,7 +13,7 @@ class DesktopScreen : public Desktop {
 
   std::optional<std::string> ChooseBooks() override;
   void RunWindow(WindowManager& window) override;
-  int Ask(const MessageBox& box) override;
+  int Answer(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
   std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice& kept) override;

@@ -4,13 +4,16 @@
 #include <QStandardPaths>
 
 #include "platform/output/toolkit.h"
+#include "platform/runtime/special_file.h"
 #include "platform/runtime/text.h"
 
 namespace talverin {
 
 QString SettingsFile(const INIClass& settings) {
   const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  return folder.absoluteFilePath(FromUtf8(settings.file_name));
+  const QString file = folder.absoluteFilePath(FromUtf8(settings.file_name));
+  RefuseSpecialFile(file.toStdString(), "No se pudo leer " + file.toStdString());
+  return file;
 }
 
 // A report goes by its C name, which has no character that the file would have to escape.

@@ -8,7 +8,8 @@
 
 namespace talverin {
 
-/// The INI file of an INI manager. A bare name lies in the user's configuration folder.
+/// The INI file of an INI manager. A bare name lies in the user's configuration folder. One that is a pipe, a
+/// device or a socket is refused.
 QString SettingsFile(const INIClass& settings);
 
 /// What a dialog keeps for one report, in the INI file of the manager in use.

@@ -1,8 +1,15 @@
 #include "platform/output/artwork.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <filesystem>
+#include <optional>
 
 #include "platform/output/silenced_errors.h"
 #include "platform/output/toolkit.h"
@@ -11,13 +18,29 @@
 namespace talverin {
 namespace {
 
+// Reading a pipe would wait for whoever writes into it, so the logo is read only through a descriptor that was
+// seen to be a plain file's: one put in its place meanwhile is not.
+std::optional<QByteArray> ReadPlainFile(const std::string& file) {
+  QFile opened;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat found {};
+  if (descriptor < 0 || fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode) ||
+      !opened.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+    if (descriptor >= 0) close(descriptor);
+    return std::nullopt;
+  }
+  return opened.readAll();
+}
+
 // Why the file gives no image; empty when it gives one.
 std::string ReadInto(const std::string& file, QImage& image) {
   std::error_code unreadable;
   if (!std::filesystem::exists(file, unreadable)) return "no existe";
-  // Reading a pipe would wait for whoever writes into it.
   if (!std::filesystem::is_regular_file(file, unreadable)) return "no es un archivo";
-  QImageReader reader(FromUtf8(file));
+  std::optional<QByteArray> bytes = ReadPlainFile(file);
+  if (!bytes) return "no se puede leer";
+  QBuffer buffer(&*bytes);
+  QImageReader reader(&buffer);
   {
     const SilencedErrors quiet;
     image = reader.read();

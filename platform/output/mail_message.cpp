@@ -65,7 +65,8 @@ std::vector<std::string> ParseAddresses(const std::string& list) {
   std::vector<std::string> addresses;
   for (const QString& word : FromUtf8(list).split(separator, Qt::SkipEmptyParts)) {
     addresses.push_back(word.toStdString());
-    if (!address.match(word).hasMatch()) throw Failure("Dirección de correo no válida: " + addresses.back());
+    if (!address.match(word).hasMatch())
+      throw Failure("Dirección de correo no válida: " + Quotable(addresses.back()));
   }
   return addresses;
 }

@@ -4,12 +4,14 @@
 #include <QStandardPaths>
 
 #include "platform/runtime/failure.h"
+#include "platform/runtime/special_file.h"
 
 namespace talverin {
 
 MailSettings MailSettings::Read() {
   const QString file =
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/talverin.ini";
+  RefuseSpecialFile(file.toStdString(), "No se pudo leer " + file.toStdString());
   QSettings settings(file, QSettings::IniFormat);
   settings.beginGroup("mail");
   // A value with commas reads as a list.

@@ -8,6 +8,7 @@
 #include "platform/output/pdf_printer.h"
 #include "platform/output/toolkit.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/text.h"
 
 namespace talverin {
 namespace {
@@ -17,7 +18,7 @@ std::string FindPrinter(const std::string& name) {
   if (name.empty() && printers.empty()) throw Failure("No hay ninguna impresora instalada");
   if (name.empty()) return printers.front();
   if (std::ranges::find(printers, name) == printers.end())
-    throw Failure("La impresora " + name + " no está disponible");
+    throw Failure("La impresora " + Quotable(name) + " no está disponible");
   return name;
 }
 

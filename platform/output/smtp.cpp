@@ -1,9 +1,11 @@
 #include "platform/output/smtp.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 #include "platform/output/toolkit.h"
 #include "platform/runtime/failure.h"
@@ -46,7 +48,21 @@ void Secure(CURL* curl, const QUrl& server, const MailSettings& settings) {
 
 int StopIfInterrupted(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Interrupted(); }
 
-void Connect(CURL* curl, const QUrl& server) {
+// libcurl waits for the server's reply to the end of the letter without asking whether to stop, so an interrupt
+// shuts the connection under it.
+using WatchedSocket = std::optional<ShutAtInterrupt>;
+
+int WatchSocket(void* watched, curl_socket_t socket, curlsocktype) {
+  static_cast<WatchedSocket*>(watched)->emplace(socket);
+  return CURL_SOCKOPT_OK;
+}
+
+int CloseWatchedSocket(void* watched, curl_socket_t socket) {
+  static_cast<WatchedSocket*>(watched)->reset();
+  return close(socket);
+}
+
+void Connect(CURL* curl, const QUrl& server, WatchedSocket& watched) {
   curl_easy_setopt(curl, CURLOPT_URL, server.toEncoded().constData());
   curl_easy_setopt(curl, CURLOPT_PROXY, "");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -56,6 +72,10 @@ void Connect(CURL* curl, const QUrl& server) {
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopIfInterrupted);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, WatchSocket);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &watched);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, CloseWatchedSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &watched);
 }
 
 std::string Reason(CURL* curl, CURLcode code) {
@@ -87,11 +107,12 @@ void SendBySmtp(const MailMessage& message, const MailSettings& settings) {
   Owned<curl_slist, curl_slist_free_all> recipients;
   for (const std::string& to : message.recipients)
     recipients.reset(curl_slist_append(recipients.release(), to.c_str()));
+  WatchedSocket watched;
   const Owned<CURL, curl_easy_cleanup> session(curl_easy_init());
   if (!upload || !session) throw SystemFailure("No se pudo preparar el correo");
 
   CURL* const curl = session.get();
-  Connect(curl, server);
+  Connect(curl, server, watched);
   Secure(curl, server, settings);
   curl_easy_setopt(curl, CURLOPT_MAIL_FROM, message.sender.c_str());
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());

@@ -46,7 +46,7 @@ void SystemDevices::Print(const PageSpool& pages, const PrintJob& job) {
   // What a printer of the system would receive is the PDF, so that is what it prints into a file.
   PendingFile file(job.file);
   PrintPdf(pages, job.copies, file.sink(), job.on_page);
-  file.Commit();
+  file.CommitLast();
 }
 
 void SystemDevices::DrawMetafiles(const PageSpool& pages, const ByteSink& take_image) {

@@ -68,10 +68,6 @@ bool AddEntry(zip_t* archive, const std::string& name, EntrySource& content) {
 }  // namespace
 
 void WriteZip(const std::vector<ZipEntry>& entries, PendingFile& file) {
-  // libzip renames its own file over the one it is given, which must not be a device or a pipe.
-  errno = ESPIPE;
-  if (file.IsWrittenInPlace()) file.Fail();
-
   HeldFailure failure;
   std::deque<EntrySource> sources;
   std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.working_path().c_str(), ZIP_TRUNCATE, nullptr),

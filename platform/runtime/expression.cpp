@@ -135,7 +135,7 @@ class Parser {
   }
 
   void Expect(bool well_formed) const {
-    if (!well_formed) throw Failure("Expresión no válida: " + std::string(whole_));
+    if (!well_formed) throw Failure("Expresión no válida: " + Quotable(whole_));
   }
 
   std::string_view whole_;
@@ -165,7 +165,7 @@ class Evaluator {
  private:
   Field Resolve(const std::string& name) const {
     const std::optional<Field> field = resolve_(name);
-    if (!field) throw Failure("Nombre desconocido en una expresión: " + name);
+    if (!field) throw Failure("Nombre desconocido en una expresión: " + Quotable(name));
     return *field;
   }
 

@@ -1,5 +1,8 @@
 #include "platform/runtime/failure.h"
 
+#include <signal.h>
+#include <sys/socket.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -8,6 +11,12 @@ namespace talverin {
 namespace {
 
 volatile std::sig_atomic_t interrupt_signal = 0;
+volatile std::sig_atomic_t socket_shut_at_interrupt = -1;
+
+void Interrupt(int caught) {
+  interrupt_signal = caught;
+  if (socket_shut_at_interrupt >= 0) shutdown(socket_shut_at_interrupt, SHUT_RDWR);
+}
 
 std::string SystemReason(int error) {
   switch (error) {
@@ -28,10 +37,13 @@ std::string SystemReason(int error) {
 
 Failure SystemFailure(const std::string& action) { return Failure(action + ": " + SystemReason(errno)); }
 
+// Without SA_RESTART, a call that waits (opening a pipe, a lock, a socket) returns at the signal instead of
+// going on waiting, and whoever called it sees the interrupt.
 void CatchInterrupts() {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    std::signal(signal, [](int caught) { interrupt_signal = caught; });
-  }
+  struct sigaction action {};
+  action.sa_handler = Interrupt;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
   // These two then show as failed writes, which are reported like any other.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -42,5 +54,12 @@ bool Interrupted() { return interrupt_signal != 0; }
 void CheckInterrupt() {
   if (Interrupted()) throw ProgramEnd{};
 }
+
+ShutAtInterrupt::ShutAtInterrupt(int socket) {
+  socket_shut_at_interrupt = socket;
+  if (Interrupted()) shutdown(socket, SHUT_RDWR);
+}
+
+ShutAtInterrupt::~ShutAtInterrupt() { socket_shut_at_interrupt = -1; }
 
 }  // namespace talverin

@@ -18,9 +18,20 @@ struct ProgramEnd {
   int status = 1;
 };
 
-/// Turns the signals that would kill the process into an orderly ProgramEnd at the next CheckInterrupt.
+/// Turns the signals that would kill the process into an orderly ProgramEnd at the next CheckInterrupt. Calls
+/// that wait return at the signal, and are not begun again.
 void CatchInterrupts();
 bool Interrupted();
 void CheckInterrupt();
+
+/// While it lives, an interrupt also shuts this connection, so that a library that waits on it in a loop of its
+/// own, deaf to interrupts, sees it end at once.
+class ShutAtInterrupt {
+ public:
+  explicit ShutAtInterrupt(int socket);
+  ShutAtInterrupt(const ShutAtInterrupt&) = delete;
+  ShutAtInterrupt& operator=(const ShutAtInterrupt&) = delete;
+  ~ShutAtInterrupt();
+};
 
 }  // namespace talverin

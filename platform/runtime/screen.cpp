@@ -1,5 +1,7 @@
 #include "platform/runtime/screen.h"
 
+#include "platform/runtime/text.h"
+
 namespace talverin {
 namespace {
 
@@ -16,6 +18,13 @@ void ShowStopPrompt(std::string text, bool is_failure) {
 }
 
 }  // namespace
+
+int Screen::Ask(const MessageBox& box) {
+  MessageBox readable = box;
+  readable.text = Readable(box.text);
+  readable.caption = Readable(box.caption);
+  return Answer(readable);
+}
 
 void UseScreen(Screen* lent) { screen_in_use = lent; }
 

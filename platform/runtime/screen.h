@@ -86,8 +86,8 @@ class Screen {
   /// Returns when the window has closed itself or the user has closed it.
   virtual void RunWindow(WindowManager& window) = 0;
 
-  /// Answers the index of the button pressed.
-  virtual int Ask(const MessageBox& box) = 0;
+  /// Shows the message as Readable makes it, and answers the index of the button pressed.
+  int Ask(const MessageBox& box);
 
   virtual std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) = 0;
 
@@ -108,6 +108,10 @@ class Screen {
 
   /// Opens a file with its usual program. Above 32 is success; otherwise the code that RunDocument explains.
   virtual int OpenDocument(const std::string& file) = 0;
+
+ protected:
+  /// Every message reaches the screen through here, and only as Ask has made it readable.
+  virtual int Answer(const MessageBox& box) = 0;
 };
 
 /// The host lends its screen before it calls any procedure.

@@ -24,6 +24,63 @@ char UpperByte(std::string_view text, std::size_t at) {
   return is_lower ? static_cast<char>(byte - kCaseDistance) : byte;
 }
 
+std::size_t BytesLedBy(unsigned char byte) {
+  if (byte < 0x80) return 1;
+  if (byte < 0xC2) return 0;  // a trailing byte, or the lead of a character written too long
+  if (byte < 0xE0) return 2;
+  if (byte < 0xF0) return 3;
+  return byte < 0xF5 ? 4 : 0;
+}
+
+// The bytes of the character that starts the text, or 0 where they make no character.
+std::size_t CharacterBytes(std::string_view text) {
+  const std::size_t bytes = BytesLedBy(static_cast<unsigned char>(text[0]));
+  if (bytes == 0 || bytes > text.size()) return 0;
+  for (std::size_t at = 1; at < bytes; ++at) {
+    if (StartsCharacter(text[at])) return 0;
+  }
+  return bytes;
+}
+
+// C0 and C1 controls and DEL, which a terminal would obey.
+bool IsControl(std::string_view character) {
+  const auto byte = static_cast<unsigned char>(character[0]);
+  return byte < ' ' || byte == 0x7F || (byte == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+}
+
+void AppendEscaped(std::string& shown, std::string_view bytes) {
+  constexpr const char* kDigits = "0123456789ABCDEF";
+  for (const char byte : bytes) {
+    switch (byte) {
+      case '\n': shown += "\\n"; break;
+      case '\r': shown += "\\r"; break;
+      case '\t': shown += "\\t"; break;
+      default: {
+        const auto value = static_cast<unsigned char>(byte);
+        shown += {'\\', 'x', kDigits[value >> 4], kDigits[value & 0xF]};
+      }
+    }
+  }
+}
+
+// Control characters, and bytes that make no character, written as escapes that show on any screen.
+std::string Escaped(std::string_view text, bool keeps_line_breaks) {
+  std::string shown;
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t bytes = CharacterBytes(text);
+    const std::string_view character = text.substr(0, std::max<std::size_t>(bytes, 1));
+    const bool is_line_break = character == "\n" || (character == "\r" && text.starts_with("\r\n"));
+    if (bytes == 0 || (IsControl(character) && !(keeps_line_breaks && is_line_break))) {
+      AppendEscaped(shown, character);
+    } else {
+      shown += character;
+    }
+    text.remove_prefix(character.size());
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::string Clip(std::string_view text) { return std::string(Clipped(text)); }
@@ -116,11 +173,35 @@ void BlankControls(std::string& text) {
   }
 }
 
+// An escape is never cut in two.
 std::string Quotable(std::string_view text) {
   constexpr int kReadable = 60;
-  std::string quoted = Length(text) > kReadable ? Left(text, kReadable - 1) + "…" : std::string(text);
-  BlankControls(quoted);
-  return quoted;
+  const std::string whole = Escaped(text, /*keeps_line_breaks=*/false);
+  if (Length(whole) <= kReadable) return whole;
+  std::string quoted;
+  for (int shown = 0; !text.empty();) {
+    const std::size_t bytes = std::max<std::size_t>(CharacterBytes(text), 1);
+    const std::string character = Escaped(text.substr(0, bytes), /*keeps_line_breaks=*/false);
+    shown += Length(character);
+    if (shown >= kReadable) break;
+    quoted += character;
+    text.remove_prefix(bytes);
+  }
+  return quoted + "…";
+}
+
+std::string Readable(std::string_view message) {
+  constexpr int kLongestWord = 100;
+  const std::string shown = Escaped(message, /*keeps_line_breaks=*/true);
+  std::string readable;
+  for (std::size_t at = 0; at < shown.size();) {
+    const std::size_t end = std::min(shown.find_first_of(" \n", at), shown.size());
+    const std::string_view word = std::string_view(shown).substr(at, end - at);
+    readable += Length(word) > kLongestWord ? Left(word, kLongestWord - 1) + "…" : std::string(word);
+    if (end < shown.size()) readable += shown[end];
+    at = end + 1;
+  }
+  return readable;
 }
 
 long long ToNumber(std::string_view text) {

@@ -35,8 +35,13 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 /// Turns control characters into blanks, so that stored text cannot break a line or a page.
 void BlankControls(std::string& text);
 
-/// Someone's text as a message quotes it: on one line, and cut to its first characters when too long to read.
+/// Someone's text as a message quotes it: on one line, its control characters shown as escapes (`\x1B`), and
+/// cut to its first characters when too long to read.
 std::string Quotable(std::string_view text);
+
+/// A whole message as it may reach a screen: its line breaks kept, every other control character shown as an
+/// escape, and a word too long to read cut, whatever its lines quote.
+std::string Readable(std::string_view message);
 
 /// The whole number that the text holds between blanks; 0 when it holds anything else.
 long long ToNumber(std::string_view text);

@@ -20,7 +20,7 @@ void SignIn() {
 }
 
 void EnterCompany(const std::string& company) {
-  if (!Read(epr, {company})) throw Failure("La compañía " + company + " no existe en estos libros");
+  if (!Read(epr, {company})) throw Failure("La compañía " + Quotable(company) + " no existe en estos libros");
   glo.CIAUSR = qev.COMPANIA = company;
   glo.EMPRESA = Clip(epr.NOMBRE);
 }
@@ -42,9 +42,8 @@ bool O_VERIFI(std::string_view user, std::string_view application, std::string_v
   const std::string row = std::string(application) + ", " + Clip(qev.GRUPO) + ", " + std::string(procedure);
   const std::string missing =
       IsBlank(qev.GRUPO) ? "no tiene fila en USU" : "falta en PER la fila (" + row + ")";
-  ShowFailure(
-      "El usuario " + std::string(user) + " no tiene permiso para " + std::string(procedure) + ": " + missing,
-      "Seguridad", MessageBox::Icon::Exclamation);
+  ShowFailure("El usuario " + Quotable(user) + " no tiene permiso para " + Quotable(procedure) + ": " + missing,
+              "Seguridad", MessageBox::Icon::Exclamation);
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/data/fetch.h"
+#include "platform/runtime/text.h"
 #include "reports/journal/documents.h"
 #include "reports/journal/list_picker.h"
 #include "reports/journal/procedures.h"
@@ -46,7 +47,7 @@ Sql Posted() { return Sql("COMPANIA = ? AND MCPCNS <> ''", glo.CIAUSR); }
 // Not in the list itself, which would prompt again each time that it reads a row anew.
 void CheckConcepts(const Sql& instalments) {
   for (const DFRI& row : Select<DFRI>(Sql("SELECT * FROM DFRI WHERE ?", instalments))) {
-    if (!ReadConcept()) Stop("No existe el concepto " + row.CONCEPTO + "  " + kNoDataCode);
+    if (!ReadConcept()) Stop("No existe el concepto " + Quotable(row.CONCEPTO) + "  " + kNoDataCode);
   }
 }
 

@@ -92,15 +92,33 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedWrites,
                                          std::pair("WORD", "a.docx"), std::pair("ASCII", "a.csv"),
                                          std::pair("XML", "a.xml")));
 
-TEST(FullDisk, EndsTheRunAndLeavesNoPageImagesWithoutTheirIndex) {
+// Opening a pipe would wait for a reader, and writing into a device or renaming over it would reach what it
+// stands for; the run is refused before it writes a page image.
+TEST(SpecialFiles, AreRefusedAtOnceAndLeaveNoPageImagesWithoutTheirIndex) {
   const Books books = SalesBooks();
-  Shell("ln -s /dev/full b.pdf; ln -s /dev/full b.wsy", books.output());
-  for (const char* words : {"--output b.pdf", "--destination MetaFile --output b"}) {
-    const Outcome run = books.RunRaw(kSalesBalance + words);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.errors, HasSubstr("no queda espacio en el disco"));
-    EXPECT_THAT(books.output().Files(), ElementsAre("b.pdf", "b.wsy"));
+  Shell(
+      "ln -s /dev/full b.pdf; mkfifo b.wsy b.txt; ln -s /dev/null b.syt\n"
+      "python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind(\"c.xlsx\")'",
+      books.output());
+  const std::pair<std::string, std::string> cases[] = {
+      {"--output b.pdf", "b.pdf: es un dispositivo"},
+      {"--output b.txt", "b.txt: es una tubería"},
+      {"--destination MetaFile --output b", "b.wsy: es una tubería"},
+      {"--destination Email --output b", "b.wsy: es una tubería"},
+      {"--destination Archivo --output b", "b.syt: es un dispositivo"},
+      {"--export EXCEL --output c.pdf", "c.xlsx: es un socket"},
+  };
+  for (const auto& [words, refusal] : cases) {
+    const Outcome run = Shell("XDG_CONFIG_HOME=$PWD/.settings timeout 10 talverin run " + kSalesBalance +
+                                  words + " --company 01 --db " + books.file(),
+                              books.output());
+    EXPECT_EQ(run.status, 1) << words;
+    EXPECT_EQ(run.errors, "No se escribió " + refusal + ", no un archivo\n") << words;
+    EXPECT_THAT(books.output().Files(), ElementsAre("b.pdf", "b.syt", "b.txt", "b.wsy", "c.xlsx")) << words;
   }
+  EXPECT_EQ(
+      Shell("stat -c %F b.pdf b.syt; stat -L -c %F b.pdf b.syt b.txt b.wsy c.xlsx", books.output()).out,
+      "symbolic link\nsymbolic link\ncharacter special file\ncharacter special file\nfifo\nfifo\nsocket\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """An SMTP server that keeps what it receives in received.eml, and every login in logins.txt.
 
-With "tls" it offers STARTTLS under a new cert.pem, and wants the password "clave secreta".
+With "tls" it offers STARTTLS under a new cert.pem, and wants the password "clave secreta". With "silent" it
+takes each letter, says so in a file "punto", and never answers its end.
 """
 import asyncio
 import logging
@@ -25,6 +26,12 @@ class Keeper(Message):
             file.write(message.as_bytes())
 
 
+class Silent(Keeper):
+    async def handle_DATA(self, server, session, envelope):
+        open("punto", "w").close()
+        await asyncio.sleep(3600)
+
+
 def authenticate(server, session, envelope, mechanism, login):
     with open("logins.txt", "ab") as file:
         file.write(login.login + b"\n")
@@ -40,8 +47,9 @@ def tls_options():
 
 
 async def serve(options):
+    handler = Silent if "silent" in sys.argv else Keeper
     server = await asyncio.get_running_loop().create_server(
-        lambda: SMTP(Keeper(), hostname="prueba", authenticator=authenticate, **options), "127.0.0.1")
+        lambda: SMTP(handler(), hostname="prueba", authenticator=authenticate, **options), "127.0.0.1")
     os.write(1, b"%d" % server.sockets[0].getsockname()[1])
     os.close(1)
     await asyncio.to_thread(sys.stdin.read)

@@ -107,5 +107,26 @@ TEST_F(Mail, ARefusedRecipientAndAServerThatIsDownAreFailures) {
   EXPECT_THAT(folder.Files(), testing::AllOf(Not(Contains("b.wsy")), Not(Contains("b001.wmf"))));
 }
 
+// The letter is on its way when the run is interrupted, and the earlier pages stay as they were.
+TEST_F(Mail, ToAServerThatNeverAnswersTheEndOfTheLetterEndsAtAnInterrupt) {
+  const Server server("mail_server.py silent", folder);
+  Configure(server.address());
+  Shell("echo anterior | tee b.wsy b001.wmf", folder);
+  for (const char* signal : {"INT", "TERM"}) {
+    Shell("rm -f punto", folder);
+    const Outcome run =
+        Shell(SignalOnceItWaits("talverin run " + kSalesBalance +
+                                    "--destination Email --output b --company 01 --db " + books.file(),
+                                "[ -e punto ]", signal) +
+                  "wait $report",
+              folder);
+    EXPECT_EQ(run.status, 1) << signal;
+    EXPECT_EQ(run.out, "") << signal;
+    EXPECT_EQ(run.errors, "Interrumpido: el trabajo no se completó\n") << signal;
+    EXPECT_EQ(Shell("cat b.wsy b001.wmf; ls -A | grep '^[.]talverin'", folder).out, "anterior\nanterior\n")
+        << signal;
+  }
+}
+
 }  // namespace
 }  // namespace talverin::test

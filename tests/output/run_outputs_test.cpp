@@ -138,7 +138,9 @@ TEST_F(RunOutputs, AreOnTheDiskBeforeTheyTakeTheirNames) {
       renamed.push_back(call);
     }
   }
-  EXPECT_EQ(renamed.size(), 2);
+  // The main file last, so that it is new only once the whole set is.
+  ASSERT_EQ(renamed.size(), 2);
+  EXPECT_THAT(renamed.back(), HasSubstr(", \"x.syt\")"));
   ASSERT_THAT(synced, testing::Not(IsEmpty()));
   EXPECT_EQ(synced.back(), books.output().path());
 }
@@ -192,11 +194,12 @@ TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
   }
 
   const std::string logo = MakeLogo(books.output());
-  Shell("truncate -s 100 " + logo);
+  Shell("truncate -s 100 " + logo + "; mkfifo tuberia.png");
   const std::pair<std::string, std::string> logos[] = {
       {logo, "la imagen está dañada"},
       {books.output() / "falta.png", "no existe"},
       {books.output().path(), "no es un archivo"},
+      {books.output() / "tuberia.png", "no es un archivo"},
   };
   for (const auto& [file, why] : logos) {
     for (const std::string words : {"--output x.pdf", "--destination MetaFile --output x"}) {
@@ -205,6 +208,73 @@ TEST_F(RunOutputs, SayWhatTheUserMustChangeInTheirOwnWordsOnce) {
       EXPECT_EQ(run.errors, "Logo: El logo " + file + " no se dibuja: " + why + "\n") << words;
     }
   }
+}
+
+// A line break would split the index's line that names a page, and the letter would attach other files.
+TEST_F(RunOutputs, WithAControlCharacterInTheirNameAreRefused) {
+  Shell("mkdir \"$(printf 'secreto\\nx')\"; echo anterior > secreto");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--destination Email --output \"$(printf 'secreto\\nx/p')\"", "secreto\\nx/p.wsy"},
+      {"--output \"$(printf 'a\\tb.pdf')\"", "a\\tb.pdf"},
+      {"--destination Archivo --output \"$(printf '\\033[31mrojo')\"", "\\x1B[31mrojo.syt"},
+  };
+  for (const auto& [words, shown] : cases) {
+    const Outcome run = Shell(Run(words, books.file()));
+    EXPECT_EQ(run.status, 1) << words;
+    EXPECT_EQ(run.errors,
+              "No se escribió " + shown + ": el nombre tiene un carácter de control; elija otro nombre\n")
+        << words;
+    EXPECT_THAT(books.output().Files(), ElementsAre("secreto", "secreto\nx")) << words;
+    EXPECT_EQ(FileContents(books.output() / "secreto"), "anterior\n");
+  }
+}
+
+// Whoever may edit the books or name a file must not drive the terminal of whoever reports on them.
+TEST_F(RunOutputs, QuoteTheBooksAndTheCommandLineWithTheirControlCharactersEscaped) {
+  const Books damaged = SalesBooks();
+  damaged.Execute("UPDATE SAC SET DEBITOS = char(27) || '[2J' || char(7)");
+  const std::string company(120'000, '7');
+  const std::string report =
+      "env XDG_CONFIG_HOME=$PWD/.settings talverin run " + kSalesBalance + "--output x.pdf ";
+  const std::pair<std::string, std::string> cases[] = {
+      {report + "--company 01 --db " + damaged.file(),
+       "Valor no válido en la columna DEBITOS: \\x1B[2J\\x07\n"},
+      {report + "--company " + company + " --db " + books.file(),
+       "La compañía " + company.substr(0, 59) + "… no existe en estos libros\n"},
+      {report + "--company 01 --db \"$(printf 'libros\\033[2J\\a.db')\"", "libros\\x1B[2J\\x07.db"},
+  };
+  for (const auto& [words, message] : cases) {
+    const Outcome run = Shell(words);
+    EXPECT_EQ(run.status, 1) << message;
+    EXPECT_THAT(run.errors, HasSubstr(message));
+    EXPECT_EQ(run.errors.find_first_of("\x1B\x07"), std::string::npos) << message;
+    EXPECT_LT(run.errors.size(), 400u) << message;
+  }
+}
+
+// A pipe gives the settings only when someone writes into it, so a run that mails would wait for ever.
+TEST_F(RunOutputs, TakeNoSettingsFromAPipe) {
+  Shell("mkdir .settings && mkfifo .settings/talverin.ini");
+  const Outcome run = Shell("timeout 10 " + Run("--destination Email --output x", books.file()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "No se pudo leer " + books.output() / ".settings/talverin.ini" +
+                            ": es una tubería, no un archivo\n");
+  EXPECT_THAT(books.output().Files(), ElementsAre(".settings"));
+}
+
+// The export is written before the pages, which fail; the earlier export stays, and nobody hears otherwise.
+TEST_F(RunOutputs, SayWhereTheExportWentOnlyOnceItHasItsName) {
+  Shell("echo anterior > x.xlsx; mkfifo x.pdf");
+  const Outcome failed = Shell(Run("--export EXCEL --output x.pdf", books.file()));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.errors, "No se escribió x.pdf: es una tubería, no un archivo\n");
+  EXPECT_EQ(FileContents(books.output() / "x.xlsx"), "anterior\n");
+
+  Shell("rm x.pdf");
+  const Outcome exported = Shell(Run("--export EXCEL --output x.pdf", books.file()));
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.errors, "Exportacion: Se exportó a x.xlsx\n");
+  EXPECT_THAT(books.output().Files(), ElementsAre("x.pdf", "x.xlsx"));
 }
 
 }  // namespace

@@ -19,6 +19,29 @@ TEST(Text, CountsCharactersAndKnowsSpanishCapitals) {
   EXPECT_EQ(Substring("Ñandú", 4, 9), "dú");
 }
 
+// What a value from the books or the command line may hold never reaches a terminal as a command.
+TEST(Text, ShowsOthersTextInAMessageEscapedAndCutToAReadableLength) {
+  const std::pair<std::string, std::string> quoted[] = {
+      {"Cañón", "Cañón"},
+      {"rojo\x1B[31m\x9B\xC2\x9B"
+       "2J",
+       "rojo\\x1B[31m\\x9B\\xC2\\x9B2J"},
+      {"dos\r\nlíneas\tcon\x7F", "dos\\r\\nlíneas\\tcon\\x7F"},
+      {"\xC3", "\\xC3"},
+      {std::string(100, 'n'), std::string(59, 'n') + "…"},
+      {std::string(100, '\n'), Replace(std::string(29, '.'), ".", "\\n") + "…"},
+  };
+  for (const auto& [text, shown] : quoted) EXPECT_EQ(Quotable(text), shown) << text;
+
+  const std::pair<std::string, std::string> messages[] = {
+      {"Ya existe a.pdf\n¿Desea reemplazarlo?\r\n", "Ya existe a.pdf\n¿Desea reemplazarlo?\r\n"},
+      {"Valor \x1B]0;título\x07 y \r", "Valor \\x1B]0;título\\x07 y \\r"},
+      {"La compañía " + std::string(120'000, '7') + " no existe",
+       "La compañía " + std::string(99, '7') + "… no existe"},
+  };
+  for (const auto& [message, shown] : messages) EXPECT_EQ(Readable(message), shown) << message;
+}
+
 TEST(Amount, RoundsHalfAwayFromZeroByTheDecimalText) {
   const std::pair<double, const char*> cases[] = {{1.005, "1.01"},
                                                   {-1.005, "-1.01"},

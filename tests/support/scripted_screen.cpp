@@ -189,7 +189,7 @@ void ScriptedScreen::RunWindow(WindowManager& window) {
   }
 }
 
-int ScriptedScreen::Ask(const MessageBox& box) {
+int ScriptedScreen::Answer(const MessageBox& box) {
   messages.push_back(box.caption.empty() ? box.text : box.caption + ": " + box.text);
   if (open_progress_windows > 0) messages_over_progress.push_back(messages.back());
   return button.value_or(box.buttons.size() - 1);

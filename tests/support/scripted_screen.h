@@ -53,7 +53,7 @@ class ScriptedScreen : public Screen {
   void Play(void (*procedure)(), const Steps& steps);
 
   void RunWindow(WindowManager& window) override;
-  int Ask(const MessageBox& box) override;
+  int Answer(const MessageBox& box) override;
   std::unique_ptr<Progress> OpenProgress(const ProgressWindow& window) override;
   bool Preview(const PrintPreviewClass& preview) override;
   std::optional<DeviceChoice> ChooseDevice(const DeviceChoice& offered, const KeptChoice&) override;

@@ -211,7 +211,8 @@ TEST_P(FullDisk, AtAnyPointLeavesTheEarlierFile) {
   }
 }
 
-// The letter, its pages and their index are written together or not at all.
+// The letter, its pages and their index are written together or not at all, whether the third page or the
+// letter fails.
 TEST_P(FullDisk, InAPageImageOrTheLetterLeavesEveryEarlierFile) {
   AddLines(500);
   Shell("ln -s /dev/full x003.wmf", output);
@@ -219,7 +220,7 @@ TEST_P(FullDisk, InAPageImageOrTheLetterLeavesEveryEarlierFile) {
     const Outcome outcome =
         Shell(Started("--destination " + destination + " --output x") + "wait $report", output);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.errors, "No se pudo escribir x003.wmf: no queda espacio en el disco\n");
+    EXPECT_EQ(outcome.errors, "No se escribió x003.wmf: es un dispositivo, no un archivo\n");
     ExpectNothingTouched();
   }
   Shell("rm x003.wmf", output);

@@ -278,6 +278,42 @@ INSTANTIATE_TEST_SUITE_P(, SharedBooks,
                                                  nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two accounts print page images of two companies into one folder that they share, and whose files each may
+// write, under one name, as the output dialog offers the report's title to both. Whichever takes the names last
+// leaves its whole set, byte for byte as it prints alone (the pages name the account that prints them).
+TEST(SharedFolder, TwoRunsIntoOneNameLeaveOneRunsWholeSet) {
+  const Folder folder;
+  const std::string page_images =
+      "talverin run Vorb2:RptSACP --set GLO:ANO=2024 --set GLO:MES=02 --set GLO:NVL=5 "
+      "--set GLO:TIP_INF=Detallado --db libros.db --destination MetaFile ";
+  const Outcome made = Shell(
+      "chmod 755 . && talverin demo --movements 300 --db libros.db && sqlite3 libros.db \"INSERT INTO USU "
+      "(USUARIO, GRUPO) VALUES ('nobody', 'ADM'), ('daemon', 'ADM')\"\n"
+      "mkdir -m 777 salida\n" +
+          std::string(kOwner) + page_images +
+          "--company 01 --output salida/x && cp -a salida solo01 && rm salida/*\n" + kClerk + page_images +
+          "--company 02 --output salida/x && cp -a salida solo02 && rm salida/*",
+      folder);
+  ASSERT_EQ(made.status, 0) << made.errors;
+  const std::string sets_alike =
+      "alike() { (cd $1 && ls -A && cat *) | cmp -s - <(cd salida && ls -A && cat *); }\n";
+  const Outcome rounds = Shell("umask 0; bash -c '" + sets_alike +
+                                   "for round in $(seq 8); do\n"
+                                   "  " +
+                                   kOwner + page_images +
+                                   "--company 01 --output salida/x & owner=$!\n"
+                                   "  " +
+                                   kClerk + page_images +
+                                   "--company 02 --output salida/x || echo el empleado falló\n"
+                                   "  wait $owner || echo el dueño falló\n"
+                                   "  alike solo01 && echo 01 || { alike solo02 && echo 02; } || ls -A salida\n"
+                                   "done'",
+                               folder);
+  EXPECT_EQ(rounds.errors, "");
+  for (const std::string& line : Split(Trim(rounds.out), '\n')) EXPECT_THAT(line, testing::AnyOf("01", "02"));
+  EXPECT_EQ(Split(Trim(rounds.out), '\n').size(), 8u);
+}
+
 // Another program that holds the books locked keeps a report waiting, but not past an interrupt.
 TEST(LockedBooks, AreSaidToBeBusyAndTheWaitEndsAtAnInterrupt) {
   const Folder folder;

@@ -119,7 +119,7 @@ class ScreenThatLeavesAResult : public ScriptedScreen {
  public:
   using ScriptedScreen::ScriptedScreen;
 
-  int Ask(const MessageBox&) override {
+  int Answer(const MessageBox&) override {
     std::ofstream(rru.name()) << "resultado";
     return 0;
   }

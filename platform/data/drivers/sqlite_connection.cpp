@@ -58,7 +58,7 @@ void AddCents(sqlite3_context* context, int, sqlite3_value** arguments) {
   try {
     Amount addend;
     if (!Store(arguments[0], addend))
-      throw Failure("Valor no válido en una suma: " + Clip(TextOf(arguments[0])));
+      throw Failure("Valor no válido en una suma: " + Quotable(Clip(TextOf(arguments[0]))));
     *sum += addend;
   } catch (const Failure& failure) {
     sqlite3_result_error(context, failure.what(), -1);
@@ -123,7 +123,7 @@ void Statement::Read(const Fields& into) const {
 void Statement::RefuseColumn(int column) const {
   throw DatabaseError(std::string("Valor no válido en la columna ") +
                           sqlite3_column_name(handle_.get(), column) + ": " +
-                          std::string(TextOf(sqlite3_column_value(handle_.get(), column))),
+                          Quotable(TextOf(sqlite3_column_value(handle_.get(), column))),
                       std::to_string(SQLITE_MISMATCH));
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/data/database.h"
+#include "platform/runtime/special_file.h"
 
 namespace talverin::sqlite {
 namespace {
@@ -50,13 +51,6 @@ void RefuseOtherNames(const std::string& file) {
               kOrAskForWriting);
 }
 
-std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "una carpeta";
-  if (S_ISFIFO(mode)) return "una tubería";
-  if (S_ISSOCK(mode)) return "un socket";
-  return "un dispositivo";
-}
-
 // For a reader who may not write beside books kept with a log. While the lock of `alone` is held, a writer who
 // closes the books cannot remove its log and the log's index, and none can turn them back to a rollback
 // journal.
@@ -92,7 +86,7 @@ std::string RealFileOf(const std::string& name, const std::string& refusal) {
   const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr), &std::free);
   struct stat found {};
   if (!real || stat(real.get(), &found) != 0) throw SystemFailure(refusal);
-  if (!S_ISREG(found.st_mode)) throw Failure(refusal + ": es " + KindOf(found.st_mode) + ", no un archivo");
+  if (!S_ISREG(found.st_mode)) throw Failure(refusal + ": es " + KindOfFile(found.st_mode) + ", no un archivo");
   if (access(real.get(), R_OK) != 0) throw SystemFailure(refusal);
   return real.get();
 }

@@ -75,7 +75,7 @@ void PrintText(const PageSpool& pages, const PrintJob& job) {
     AppendPage(pages.Load(printed % pages.count()), output);
     file.Write(output);
   }
-  file.Commit();
+  file.CommitLast();
 }
 
 }  // namespace talverin
