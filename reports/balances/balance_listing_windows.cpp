@@ -1,4 +1,5 @@
 #include "classification/classified_period_window.h"
+#include "classification/picker.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin::balances {
@@ -40,7 +41,7 @@ const Listed kTrialBalance{
      .help = "Saldo inicial, débitos, créditos y saldo de cada cuenta en un período. El resumido "
              "llega hasta el nivel indicado; el detallado muestra además los movimientos.",
      .family = family::kBalances,
-     .opens = {kTrialBalanceName, "Vorb2:wincla"}}};
+     .opens = {kTrialBalanceName, kBalancePickerName}}};
 
 class TrialBalanceWindow : public BalanceListingWindow {
  public:
@@ -72,7 +73,7 @@ const Listed kLedger{
      .help = "El libro mayor de un período: saldo inicial, movimiento y saldo de todas las cuentas, "
              "con totales y firmas. El detallado muestra además los movimientos.",
      .family = family::kBalances,
-     .opens = {kLedgerAndBalancesName, "Vorb2:wincla"}}};
+     .opens = {kLedgerAndBalancesName, kBalancePickerName}}};
 
 class LedgerWindow : public BalanceListingWindow {
  public:

@@ -1,5 +1,6 @@
 #include "classification/classified_period_window.h"
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "reports/balances/procedures.h"
 
 namespace talverin::balances {
@@ -24,7 +25,7 @@ const Listed kBalanceSheet{
      .help = "Activo, pasivo y patrimonio al cierre de un período, hasta el nivel indicado. El "
              "resultado del ejercicio se calcula y se lleva al patrimonio.",
      .family = family::kBalances,
-     .opens = {kBalanceSheetName, "Vorb2:wincla"}}};
+     .opens = {kBalanceSheetName, kBalancePickerName}}};
 
 class BalanceSheetWindow : public ClassifiedPeriodWindow {
  public:

@@ -15,7 +15,7 @@ const Listed kWindow{
      .help = "Saldo de cada cuenta de resultados al final de un rango de períodos, hasta el nivel "
              "indicado. El comparativo añade el presupuesto de todo el rango.",
      .family = family::kIncome,
-     .opens = {kAccumulatedStatementName, kComparativeAccumulatedStatementName, "Vorb2:wincla"}}};
+     .opens = {kAccumulatedStatementName, kComparativeAccumulatedStatementName, kBalancePickerName}}};
 
 void WidenToWholeYear() {
   const Sql periods("SELECT * FROM CPC WHERE CPC.COMPANIA = ? AND CPC.ANO = ?", glo.CIAUSR, glo.ANO);

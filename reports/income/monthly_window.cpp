@@ -18,7 +18,7 @@ const Listed kWindow{{.name = "Vorb2:WinPyG",
                           "impuesto de renta y la reserva.",
                       .family = family::kIncome,
                       .opens = {kDetailedStatementName, kComparativeStatementName, kSummaryStatementName,
-                                kStatutoryStatementName, "Vorb2:wincla"}}};
+                                kStatutoryStatementName, kBalancePickerName}}};
 
 class MonthlyWindow : public ParameterWindow {
  public:

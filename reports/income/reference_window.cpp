@@ -15,7 +15,7 @@ const Listed kWindow{
      .help = "Saldos de las cuentas de resultados que llevan índices, agrupados por los campos "
              "que se elijan al pulsar Reporte. Se imprime solo el período inicial.",
      .family = family::kIncome,
-     .opens = {kReferenceStatementName, kComparativeReferenceStatementName, "Vorb2:winclaPyG"}}};
+     .opens = {kReferenceStatementName, kComparativeReferenceStatementName, kReferencePickerName}}};
 
 void BuildReferenceFilter() {
   glo.ORDEN = Order("SAC:COMPANIA,SAC:ANO,SAC:MES,SAC:CUENTA");

@@ -11,7 +11,7 @@ const Listed kWindow{{.name = "Vorb2:WinRptMCH",
                           "Todos los movimientos de un rango de períodos, por cuenta. Clasificado, se limita a "
                           "los rangos elegidos y totaliza cada grupo.",
                       .family = family::kJournal,
-                      .opens = {kClassifiedMovementsName, "Vorb2:winclaMCH"}}};
+                      .opens = {kClassifiedMovementsName, kMovementPickerName}}};
 
 class ClassifiedMovementsWindow : public ParameterWindow {
  public:

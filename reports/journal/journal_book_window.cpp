@@ -1,5 +1,6 @@
 #include "classification/classified_period_window.h"
 #include "classification/conditions.h"
+#include "classification/picker.h"
 #include "platform/data/fetch.h"
 #include "reports/journal/journal_book_query.h"
 #include "reports/journal/procedures.h"
@@ -14,7 +15,7 @@ const Listed kWindow{{.name = kJournalBookWindowName,
                           "El libro oficial: débitos y créditos de cada cuenta en un período. En los niveles 4 "
                           "y 5, el detallado los desglosa por comprobante.",
                       .family = family::kJournal,
-                      .opens = {kJournalBookName, "Vorb2:wincla"}}};
+                      .opens = {kJournalBookName, kBalancePickerName}}};
 
 void BuildJournalBookQuery() {
   Read(nvl, {std::to_string(glo.NVL)});

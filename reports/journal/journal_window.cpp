@@ -12,7 +12,7 @@ const Listed kWindow{{.name = "Vorb2:WinRptDiario",
                       .help = "Las cuentas que se movieron en un período, del nivel indicado hacia abajo. El "
                               "sumario suma sus movimientos por comprobante; el detallado los lista uno a uno.",
                       .family = family::kJournal,
-                      .opens = {kJournalName, "Vorb2:winclaMCH"}}};
+                      .opens = {kJournalName, kMovementPickerName}}};
 
 class JournalWindow : public ParameterWindow {
  public:

@@ -18,7 +18,7 @@ const Listed kWindow{{.name = kVoucherWindowName,
                           "Los movimientos de un período entre dos comprobantes y dos fechas. Con Selecciona "
                           "Documento se limita a un rango de documentos y totaliza cada uno.",
                       .family = family::kJournal,
-                      .opens = {kMovementsByVoucherTypeName, kMovementsByDocumentName, "Vorb2:winclaMCH",
+                      .opens = {kMovementsByVoucherTypeName, kMovementsByDocumentName, kMovementPickerName,
                                 kConsecutivePickerName}}};
 
 void BuildVoucherHeaderQuery(const DTO& dto) {

@@ -11,7 +11,7 @@ Procedure WindowListing(const char* name, const char* title, const char* help, c
           .title = title,
           .help = help,
           .family = family::kLedgers,
-          .opens = {report, "Vorb2:wincla"}};
+          .opens = {report, kBalancePickerName}};
 }
 
 Procedure ReportListing(const char* name, const char* title, const char* help) {
