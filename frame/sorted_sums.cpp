@@ -36,10 +36,14 @@ Sql RowsByAccount(const Sql& rows, const Sql& columns, const Sql& leading) {
   return Sql("SELECT ?,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS ? ORDER BY ?", read, rows, order);
 }
 
-// The company and the account, with which a balance key begins.
-SortedSums::Key AccountOf(const SortedSums::Key& balance_key) {
-  return {balance_key.begin(),
-          balance_key.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, balance_key.size()))};
+// Whether the balance key lies outside `account`, which then becomes its own: a balance key begins with the
+// company and the account. Compared in place, since every balance row passes here.
+bool EntersAnotherAccount(const SortedSums::Key& balance_key, SortedSums::Key& account) {
+  const auto end =
+      balance_key.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, balance_key.size()));
+  if (std::equal(balance_key.begin(), end, account.begin(), account.end())) return false;
+  account.assign(balance_key.begin(), end);
+  return true;
 }
 
 }  // namespace
@@ -67,8 +71,7 @@ bool SortedSums::Next() {
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
     const std::string period = ahead_.year + ahead_.month;
     sum_.first_period = std::min(sum_.first_period, period);
-    if (Key of_account = AccountOf(ahead_.balance_key); std::exchange(account, of_account) != of_account)
-      range.Settle();
+    if (EntersAnotherAccount(ahead_.balance_key, account)) range.Settle();
     range.Add(Join(ahead_.balance_key, std::string(1, '\0')), period, ahead_.balance);
   }
   sum_.balance = range.total();
@@ -87,7 +90,7 @@ std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, cons
   PeriodSum row{.key = Key(CountOf(columns)), .balance_key = Key(CountOf(BalanceKeyColumns()))};
   Key account;
   for (Rows read = Select(RowsByAccount(rows, columns, Sql()), row.AllFields(), refusal); read.Next();) {
-    if (Key of_row = AccountOf(row.balance_key); std::exchange(account, of_row) != of_row) {
+    if (EntersAnotherAccount(row.balance_key, account)) {
       for (Group* group : std::exchange(of_account, {})) {
         group->range.Settle();
         group->in_account = false;

@@ -64,8 +64,8 @@ Sql AccountRangeRows() {
 }
 
 // The latest period first, whose rows the budget goes by.
-void BuildAccountPeriodQuery() {
-  glo.SQL = Sql("SELECT * ? ORDER BY SAC.ANO DESC,SAC.MES DESC", AccountRangeRows());
+void BuildAccountPeriodQuery(const Sql& rows) {
+  glo.SQL = Sql("SELECT * ? ORDER BY SAC.ANO DESC,SAC.MES DESC", rows);
 }
 
 // Each account's balance at the end of the range.
@@ -113,8 +113,9 @@ class AccumulatedStatement : public GroupEngine {
 
   // A key that did not move in the last months has no row there, so the balance is the range's.
   bool SumRange(AccountLine& line) {
-    BuildAccountPeriodQuery();
-    SortedSums range(AccountRangeRows(), Sql(), kStopWithCode);
+    const Sql rows = AccountRangeRows();
+    BuildAccountPeriodQuery(rows);
+    SortedSums range(rows, Sql(), kStopWithCode);
     if (!range.Next()) return false;
     line = {.code = cue.CUENTA, .name = line.name, .balance = range.sum().balance.Closing()};
     line.budget = LastPeriodBudget();
