@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <set>
 #include <utility>
 
@@ -172,10 +171,8 @@ std::vector<PendingFileSet::Step> PendingFileSet::InOrderOfTaking(const std::vec
       named_before_removal.push_back(named.size());
     }
   }
-  std::vector<Step> ordered;
-  std::ranges::copy_if(named, std::back_inserter(ordered),
-                       [](const Step& file) { return !file.completes_set; });
-  std::ranges::copy_if(named, std::back_inserter(ordered), &Step::completes_set);
+  std::vector<Step> ordered = named;
+  std::ranges::stable_partition(ordered, [](const Step& file) { return !file.completes_set; });
   for (std::size_t at = 0; at < removed.size(); ++at) {
     const auto later = named.begin() + static_cast<std::ptrdiff_t>(named_before_removal[at]);
     const bool replaced = std::any_of(

@@ -23,13 +23,15 @@ const Mark* NextInRow(const Page& page, std::size_t index) {
 
 // Text is cut to its column, as on paper, where one that shrinks keeps what it holds at its least size, short
 // of the next cell. An amount or a date is never cut, and pushes what follows it instead.
-std::string_view FittedText(const Mark& mark, const Mark* next, std::string_view text) {
+std::string_view FittedText(const Page& page, std::size_t index, std::string_view text) {
+  const Mark& mark = page.marks[index];
   if (mark.style.overflow == Overflow::Never) return text;
   const int column = std::max(1, ColumnAt(mark.left + mark.width) - ColumnAt(mark.left));
   int room = column;
   if (mark.style.overflow == Overflow::Shrink) {
     room = static_cast<int>(column / kLeastShrink);
-    if (next) room = std::max(column, std::min(room, ColumnAt(next->left) - kLeastGap - ColumnAt(mark.left)));
+    if (const Mark* next = NextInRow(page, index))
+      room = std::max(column, std::min(room, ColumnAt(next->left) - kLeastGap - ColumnAt(mark.left)));
   }
   return FirstColumns(text, room);
 }
@@ -54,7 +56,7 @@ void AppendPage(const Page& page, std::string& output) {
       top = mark.top;
       column = 0;
     }
-    const std::string_view text = FittedText(mark, NextInRow(page, index), page.TextOf(mark));
+    const std::string_view text = FittedText(page, index, page.TextOf(mark));
     const int length = ScreenColumns(text);
     const int blanks = std::max(FirstColumn(mark, text, length) - column, starts_line ? 0 : kLeastGap);
     output.append(blanks, ' ').append(text);
