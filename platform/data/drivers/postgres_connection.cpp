@@ -192,7 +192,7 @@ Result Connection::Check(pg_result* answered) const {
   const char* code = PQresultErrorField(answered, PG_DIAG_SQLSTATE);
   if (!text || !code) Fail();
   if (IsLost()) throw LostConnection(handle(), text);
-  throw RefusedStatement(handle(), answered, statement_, tables_);
+  throw RefusedStatement(handle(), code, text, statement_, tables_);
 }
 
 void Connection::Fail() const { throw LostConnection(handle(), PQerrorMessage(handle())); }

@@ -12,8 +12,8 @@ namespace talverin::postgres {
 namespace {
 
 // The codes and classes of the server's errors that a user can act on.
-constexpr std::string_view kInvalidPassword = "28P01", kNotAllowedIn = "28000", kNoSuchDatabase = "3D000",
-                           kNoRight = "42501", kNoSuchTable = "42P01";
+constexpr std::string_view kInvalidPassword = "28P01", kNotAllowedIn = "28000", kNoRight = "42501",
+                           kNoSuchTable = "42P01";
 constexpr std::string_view kConnectionClass = "08", kOverloadClass = "53", kStoppingClass = "57";
 constexpr std::string_view kCreateDatabase = "CREATE DATABASE ";
 constexpr std::string_view kCanceled = "57014";  // By a statement_timeout, not by a server that stops.
@@ -122,9 +122,7 @@ std::vector<std::string> TablesNamedIn(std::string_view statement) {
     const std::size_t end =
         std::min(words.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at), words.size());
     const std::string word = words.substr(at, end - at);
-    const bool is_table =
-        std::ranges::any_of(Tables(), [&](const Table* table) { return table->name == word; });
-    if (is_table && std::ranges::count(named, word) == 0) named.push_back(word);
+    if (FindTable(word) && std::ranges::count(named, word) == 0) named.push_back(word);
     at = end == at ? at + 1 : end;
   }
   return named;
@@ -204,20 +202,20 @@ DatabaseError LostConnection(pg_conn* connection, std::string_view detail) {
       detail);
 }
 
-DatabaseError RefusedStatement(pg_conn* connection, const pg_result* result, std::string_view statement,
-                               const TableStates& tables) {
-  const std::string code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  const std::string text = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+DatabaseError RefusedStatement(pg_conn* connection, std::string_view code, std::string_view text,
+                               std::string_view statement, const TableStates& tables) {
   if (code.starts_with(kConnectionClass) || (code.starts_with(kStoppingClass) && code != kCanceled))
     return LostConnection(connection, text);
-  if (code == kNoRight) return Explained(NoRightText(connection, statement, tables), text, code);
-  if (const std::vector<std::string> missing = Among(TablesNamedIn(statement), tables.missing);
-      code == kNoSuchTable && !missing.empty()) {
-    return Explained("La base " + Database(connection) + " del " + Server(connection) + " no tiene " +
-                         TableWords(missing) + " de los libros: créelos en una base vacía con talverin init",
-                     text, code);
+  if (code == kNoRight) return Explained(NoRightText(connection, statement, tables), text, std::string(code));
+  if (code == kNoSuchTable) {
+    if (const std::vector<std::string> missing = Among(TablesNamedIn(statement), tables.missing);
+        !missing.empty()) {
+      return Explained("La base " + Database(connection) + " del " + Server(connection) + " no tiene " +
+                           TableWords(missing) + " de los libros: créelos en una base vacía con talverin init",
+                       text, std::string(code));
+    }
   }
-  return {text, code};
+  return {std::string(text), std::string(code)};
 }
 
 std::string TableStatesQuery() {

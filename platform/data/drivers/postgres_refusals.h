@@ -7,13 +7,15 @@
 #include "platform/data/database.h"
 
 struct pg_conn;
-struct pg_result;
 
 /// What the server refused, or libpq on its way there, said in our words: what was refused, where, and what to
 /// do about it, with their own words after ours as a detail. The server's code tells one refusal from another,
 /// and libpq's state where the server said nothing. These errors are explained; any other keeps the server's
 /// text.
 namespace talverin::postgres {
+
+/// The server's code for a database that is not there.
+inline constexpr std::string_view kNoSuchDatabase = "3D000";
 
 /// What the connect call must ask of libpq before it starts, so that a refusal of the server keeps its code.
 void KeepCodeOfRefusal(pg_conn* connection);
@@ -30,9 +32,10 @@ struct TableStates {
   std::vector<std::string> missing, unreadable;
 };
 
-/// A statement refused on a connection that holds: explained where the role lacks a right or the books a table.
-DatabaseError RefusedStatement(pg_conn* connection, const pg_result* result, std::string_view statement,
-                               const TableStates& tables);
+/// A statement refused on a connection that holds, with the server's code and text: explained where the role
+/// lacks a right or the books a table.
+DatabaseError RefusedStatement(pg_conn* connection, std::string_view code, std::string_view text,
+                               std::string_view statement, const TableStates& tables);
 
 /// The statement that tells which tables of the books the role cannot read, and which the database lacks: a row
 /// for each, its name and whether it is missing.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kBytesToACopy = 1 << 20;
 constexpr const char* kMaintenanceDatabase = "postgres";
-constexpr std::string_view kTableExists = "42P07", kNoSuchDatabase = "3D000";
+constexpr std::string_view kTableExists = "42P07";
 
 // The collation makes codes sort by byte, whatever the server's language. The server refuses an index entry
 // larger than a third of a page, which a long detail carried in an index would pass, losing the line; what sums
