@@ -39,7 +39,7 @@ DatabaseError Explained(std::string ours, std::string_view detail, std::string c
 
 bool IsCode(std::string_view text) {
   return text.size() == 5 &&
-         std::ranges::all_of(text, [](char c) { return std::isdigit(c) || std::isupper(c); });
+         std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) || std::isupper(c); });
 }
 
 // Under PQERRORS_VERBOSE libpq writes a refusal of the server as "SEVERITY:  CODE: text", after the attempt it
