@@ -21,20 +21,26 @@ bool HasDigits(std::string_view text, std::size_t count) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+struct Bound {
+  std::string Joined() const { return year + month; }
+
+  std::string year, month;
+};
+
 // Months "00" and "99" lie before and after every month of the year. With no year either, the range starts
 // before every period, or ends before them.
-std::string KeyOf(Period bound, std::string_view whole_year) {
+Bound BoundOf(Period bound, std::string_view whole_year) {
   const std::string year = Clip(bound.year), month = Clip(bound.month);
-  if (year.empty() && month.empty()) return "";
+  if (year.empty() && month.empty()) return {};
   if (!HasDigits(year, 4) || !(month.empty() || HasDigits(month, 2))) {
     throw Failure("El período «" + Quotable(year) + " " + Quotable(month) +
                   "» no es un año de cuatro cifras con un mes de dos");
   }
-  return year + (month.empty() ? std::string(whole_year) : month);
+  return {year, month.empty() ? std::string(whole_year) : month};
 }
 
-std::string FirstKey(Period first) { return KeyOf(first, "00"); }
-std::string LastKey(Period last) { return KeyOf(last, "99"); }
+Bound FirstBound(Period first) { return BoundOf(first, "00"); }
+Bound LastBound(Period last) { return BoundOf(last, "99"); }
 
 }  // namespace
 
@@ -54,15 +60,32 @@ Sql CompanyAndPeriodOrder(std::string_view table) {
              ColumnName(prefix + "MES"));
 }
 
+// Within one year SQLite seeks the months with no test of its own on each row, which it makes of a pair.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last) {
+  const std::string prefix = std::string(table) + ".";
+  const Sql year = ColumnName(prefix + "ANO"), month = ColumnName(prefix + "MES");
+  const Bound from = FirstBound(first), to = LastBound(last);
+  if (from.year == to.year) {
+    return Sql("? = ? AND ? >= ? AND ? <= ?", year, from.year, month, from.month, month, to.month);
+  }
+  const Sql period("(?,?)", year, month);
+  return Sql("? >= (?,?) AND ? <= (?,?)", period, from.year, from.month, period, to.year, to.month);
+}
+
+Sql PeriodIndexRangeCondition(std::string_view table, Period first, Period last) {
   const Sql period = PeriodText(table);
-  return Sql("? >= ? AND ? <= ?", period, FirstKey(first), period, LastKey(last));
+  return Sql("? >= ? AND ? <= ?", period, FirstBound(first).Joined(), period, LastBound(last).Joined());
+}
+
+Sql ListedPeriodRangeCondition(std::string_view table, Period first, Period last) {
+  return table == "MCH" ? PeriodIndexRangeCondition(table, first, last)
+                        : PeriodRangeCondition(table, first, last);
 }
 
 Filter PeriodRangeFilter(std::string_view table, Period first, Period last) {
   const std::string prefix = std::string(table) + ":";
   const Filter period("? & ?", FieldName(prefix + "ANO"), FieldName(prefix + "MES"));
-  return Filter("? >= ? AND ? <= ?", period, FirstKey(first), period, LastKey(last));
+  return Filter("? >= ? AND ? <= ?", period, FirstBound(first).Joined(), period, LastBound(last).Joined());
 }
 
 }  // namespace talverin

@@ -23,11 +23,21 @@ struct Period {
 /// periods, which the period indexes give with no sort.
 Sql CompanyAndPeriodOrder(std::string_view table);
 
-/// "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", for the table named. The books write a
-/// year with four digits and a month with two, so that joined they compare in the order of the periods. A bound
-/// without its month takes in the whole of its year; an empty one lies before every period; any other is a
-/// Failure.
+/// "(SAC.ANO,SAC.MES) >= ('2023','11') AND (SAC.ANO,SAC.MES) <= ('2024','02')", for the table named: the
+/// year first, then the month, which every index that holds them after an equality seeks; within one year
+/// "SAC.ANO = '2024' AND SAC.MES >= '01' AND SAC.MES <= '12'". A bound without its month takes in the whole of
+/// its year; an empty one lies before every period; any other is a Failure.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last);
+
+/// The same as "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", which the period indexes
+/// (SACPERIODO, MCHPERIODO) seek, for a walk in their order. The books write a year with four digits and a
+/// month with two, so that joined they compare in the order of the periods; the joining costs every row,
+/// though.
+Sql PeriodIndexRangeCondition(std::string_view table, Period first, Period last);
+
+/// The one that suits a listing of either: PeriodIndexRangeCondition for MCH, whose MCHPERIODO carries what the
+/// listings of movements print, and PeriodRangeCondition for the others.
+Sql ListedPeriodRangeCondition(std::string_view table, Period first, Period last);
 
 /// The same in a view's filter: "CPC:ANO & CPC:MES >= '202311' AND ...".
 Filter PeriodRangeFilter(std::string_view table, Period first, Period last);

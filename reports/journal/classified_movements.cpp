@@ -27,7 +27,7 @@ MovementsQuery BuildMovementsQuery() {
       "FROM MCH INNER JOIN CUE ON MCH.CUENTA = CUE.CUENTA AND CUE.TIPO = 'Detalle' AND CUE.COMPANIA = ?"
       " AND MCH.COMPANIA = ? AND ?",
       glo.CIAUSR, glo.CIAUSR,
-      PeriodRangeCondition("MCH", {glo.ANO_INCIAL, glo.MES_INICIAL}, {glo.ANO_FINAL, glo.MES_FINAL}));
+      PeriodIndexRangeCondition("MCH", {glo.ANO_INCIAL, glo.MES_INICIAL}, {glo.ANO_FINAL, glo.MES_FINAL}));
   Sql columns(
       "MCH.CUENTA,MCH.DETALLE,MCH.FECHACTABLE,MCH.COMPROBANTE,MCH.DOCUMENTO,MCH.REFERENCIA1,"
       "MCH.TIPO,MCH.VALOR");

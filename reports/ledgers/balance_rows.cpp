@@ -25,15 +25,20 @@ Sql ChosenPeriodRange() {
   return PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL});
 }
 
+Sql ChosenPeriodRangeByPeriodIndex() {
+  return PeriodIndexRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL});
+}
+
 Sql CompanyRows(const Sql& periods) {
   return Sql("FROM SAC WHERE SAC.COMPANIA = ? AND ?", glo.CIAUSR, periods);
 }
 
+// The accounts are a list to seek in SACLLAVE1, which then gives the rows account by account, with no sort.
 Sql PostingRows(const Sql& periods) {
   return Sql(
-      "FROM SAC,CUE WHERE SAC.COMPANIA = ? AND SAC.COMPANIA = CUE.COMPANIA AND SAC.CUENTA = CUE.CUENTA"
-      " AND CUE.TIPO = 'Detalle' AND ??",
-      glo.CIAUSR, periods, AccountRangeCondition());
+      "FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA IN (SELECT CUE.CUENTA FROM CUE WHERE CUE.COMPANIA = ? AND"
+      " CUE.TIPO = 'Detalle') AND ??",
+      glo.CIAUSR, glo.CIAUSR, periods, AccountRangeCondition());
 }
 
 Sql AccountInHand() {

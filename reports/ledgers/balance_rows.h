@@ -15,6 +15,9 @@ namespace talverin::ledgers {
 Sql ChosenPeriod();
 Sql ChosenPeriodRange();
 
+/// The same range for a walk in the order of the period index.
+Sql ChosenPeriodRangeByPeriodIndex();
+
 /// "FROM SAC WHERE ...": the user's company in those periods.
 Sql CompanyRows(const Sql& periods);
 

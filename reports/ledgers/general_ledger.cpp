@@ -16,7 +16,8 @@ constexpr Span kMonth = kAmounts.opening.Previous(220);
 constexpr Span kYear = kMonth.Previous(240);
 constexpr Span kAccount = kName.UpTo(kYear);
 
-constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRange,
+constexpr LedgerDescription kGeneral{.periods = ChosenPeriodRangeByPeriodIndex,
+                                     .group_periods = ChosenPeriodRange,
                                      .leading_order = [] { return CompanyAndPeriodOrder("SAC"); }};
 
 /// "Auxiliar General": a range of periods, month by month.

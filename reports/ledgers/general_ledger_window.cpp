@@ -18,7 +18,7 @@ const Listed kWindow{WindowListing(
 
 // The statement of Vorb2:RptAuxGenCOPY. Each chosen dimension brings the rows in its own range.
 void BuildGeneralLedgerFilter() {
-  Sql rows("SELECT * ?", CompanyRows(ChosenPeriodRange()));
+  Sql rows("SELECT * ?", CompanyRows(ChosenPeriodRangeByPeriodIndex()));
   if (glo.TODAS_CUE) rows.Append(" AND (SAC.CUENTA BETWEEN ? AND ?)", glo.CUENTA, glo.CUENTA1);
 
   glo.SQL = rows;

@@ -89,7 +89,7 @@ class Annex : public MovementListing {
     const Sql accounts("SELECT CUGH.REFERENCIA FROM CUGH WHERE CUGH.COMPANIA = ? AND CUGH.AGRUPACION = ?",
                        company, grouping_);
     return Sql("? = ? AND ? AND ? IN(?)", ColumnName(table + ".COMPANIA"), company,
-               PeriodRangeCondition(table, {glo.ANO, glo.MES}, {LastYear(), LastMonth()}),
+               ListedPeriodRangeCondition(table, {glo.ANO, glo.MES}, {LastYear(), LastMonth()}),
                ColumnName(table + ".CUENTA"), accounts);
   }
 

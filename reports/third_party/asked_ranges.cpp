@@ -13,7 +13,7 @@ Sql PeriodsAndThirdParties(std::string_view table) {
   const Sql company = ColumnName(std::string(table) + ".COMPANIA");
   const Sql code = ColumnName(std::string(table) + ".IDTERCERO");
   const Sql periods =
-      PeriodRangeCondition(table, {glo.ANO_INCIAL, glo.MES_INICIAL}, {glo.ANO_FINAL, glo.MES_FINAL});
+      ListedPeriodRangeCondition(table, {glo.ANO_INCIAL, glo.MES_INICIAL}, {glo.ANO_FINAL, glo.MES_FINAL});
   return Sql("? = ? AND ? AND ? <= ? AND ? >= ?", company, glo.CIAUSR, periods, code, Clip(glo.HASTA), code,
              Clip(glo.DESDE));
 }

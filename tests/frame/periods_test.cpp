@@ -11,17 +11,22 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-TEST(PeriodRanges, JoinTheBoundsAsTheBooksWriteThemAndRefuseAnyOther) {
+TEST(PeriodRanges, CompareTheYearAndThenTheMonthAndRefuseAnyOtherBound) {
   const std::pair<Period, Period> ranges[] = {
       {{"2023", "12"}, {"2024", "01"}}, {{"2024", ""}, {"2024", ""}}, {{"", ""}, {"", ""}}};
+  const char* compared[] = {"(SAC.ANO,SAC.MES) >= ('2023','12') AND (SAC.ANO,SAC.MES) <= ('2024','01')",
+                            "SAC.ANO = '2024' AND SAC.MES >= '00' AND SAC.MES <= '99'",
+                            "SAC.ANO = '' AND SAC.MES >= '' AND SAC.MES <= ''"};
   const char* joined[] = {"'202312' AND SAC.ANO || SAC.MES <= '202401'",
                           "'202400' AND SAC.ANO || SAC.MES <= '202499'", "'' AND SAC.ANO || SAC.MES <= ''"};
   for (std::size_t at = 0; at < std::size(ranges); ++at) {
-    EXPECT_EQ(PeriodRangeCondition("SAC", ranges[at].first, ranges[at].second).text(),
+    EXPECT_EQ(PeriodRangeCondition("SAC", ranges[at].first, ranges[at].second).text(), compared[at]);
+    EXPECT_EQ(PeriodIndexRangeCondition("SAC", ranges[at].first, ranges[at].second).text(),
               std::string("SAC.ANO || SAC.MES >= ") + joined[at]);
   }
   for (const Period wrong : {Period{"2024", "2"}, Period{"24", "02"}, Period{"", "02"}, Period{"2O24", "02"}}) {
     EXPECT_THROW(PeriodRangeCondition("MCH", wrong, {"2024", "02"}), Failure) << wrong.year << wrong.month;
+    EXPECT_THROW(PeriodIndexRangeCondition("SAC", {"2024", "02"}, wrong), Failure) << wrong.year << wrong.month;
     EXPECT_THROW(PeriodRangeFilter("CPC", {"2024", "02"}, wrong), Failure) << wrong.year << wrong.month;
   }
   EXPECT_EQ(PeriodRangeFilter("CPC", {"2023", "11"}, {"2024", ""}).text(),
@@ -31,10 +36,25 @@ TEST(PeriodRanges, JoinTheBoundsAsTheBooksWriteThemAndRefuseAnyOther) {
 TEST(PeriodRanges, AreReadThroughThePeriodIndexes) {
   const Books books;
   for (const std::string table : {"SAC", "MCH"}) {
-    const std::string range = PeriodRangeCondition(table, {"2023", "12"}, {"2024", "01"}).text();
+    const std::string range = PeriodIndexRangeCondition(table, {"2023", "12"}, {"2024", "01"}).text();
     EXPECT_THAT(books.Query("EXPLAIN QUERY PLAN SELECT * FROM " + table + " WHERE " + table +
                             ".COMPANIA = '01' AND " + range),
                 Contains(HasSubstr("INDEX " + table + "PERIODO (COMPANIA=? AND <expr>>? AND <expr><?)")));
+  }
+}
+
+// Every row passes the range's condition, so it must not join the year and the month for it.
+TEST(PeriodRanges, SeekTheYearAndMonthAfterTheAccount) {
+  const Books books;
+  const std::pair<Period, const char*> ranges[] = {
+      {{"2023", "12"}, "(COMPANIA=? AND CUENTA=? AND (ANO,MES)>(?,?) AND (ANO,MES)<(?,?))"},
+      {{"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO=? AND MES>? AND MES<?)"}};
+  for (const auto& [first, seek] : ranges) {
+    const std::string range = PeriodRangeCondition("SAC", first, {"2024", "03"}).text();
+    EXPECT_THAT(books.Query("EXPLAIN QUERY PLAN SELECT SAC.SALDOINICIAL FROM SAC WHERE SAC.COMPANIA = '01' AND "
+                            "SAC.CUENTA = '4135' AND " +
+                            range),
+                Contains(HasSubstr(std::string("COVERING INDEX SACLLAVE1 ") + seek)));
   }
 }
 
