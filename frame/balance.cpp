@@ -25,14 +25,19 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
   return sum;
 }
 
-void RangeSum::Add(const std::string& key, const std::string& period, const Balance& balance) {
-  Opening& opening = openings_.try_emplace(key, Opening{period, {}}).first->second;
-  if (period < opening.period) opening = {period, {}};
+void RangeSum::Add(std::string_view key, std::string_view period, const Balance& balance) {
+  auto found = openings_.find(key);
+  if (found == openings_.end()) found = openings_.emplace(key, Opening{std::string(period), {}}).first;
+  Opening& opening = found->second;
+  if (period < opening.period) opening = {std::string(period), {}};
   if (period == opening.period) opening.amount += balance.opening;
   settled_ += {{}, balance.debits, balance.credits};
 }
 
-void RangeSum::Add(const SAC& row) { Add(BalanceKeyOf(row), row.ANO + row.MES, BalanceOf(row)); }
+void RangeSum::Add(const SAC& row) {
+  WriteBalanceKey(row, row_key_);
+  Add(row_key_, row.ANO + row.MES, BalanceOf(row));
+}
 
 void RangeSum::Settle() {
   settled_.opening = total().opening;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/data/select.h"
 #include "platform/runtime/source.h"
@@ -39,7 +40,7 @@ class RangeSum {
  public:
   /// The period is the year followed by the month, and `key` tells the balance keys apart. Rows may come in any
   /// order.
-  void Add(const std::string& key, const std::string& period, const Balance& balance);
+  void Add(std::string_view key, std::string_view period, const Balance& balance);
   void Add(const SAC& row);
 
   /// All the rows of the keys added so far have come: only their sum is kept.
@@ -53,8 +54,14 @@ class RangeSum {
     Amount amount;
   };
 
-  std::map<std::string, Opening> openings_;
+  // Every balance row passes here, so a key is sought as it stands and copied only when it is new.
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  std::unordered_map<std::string, Opening, KeyHash, std::equal_to<>> openings_;
   Balance settled_;  ///< The movements, and the openings of the keys settled.
+  std::string row_key_;
 };
 
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.

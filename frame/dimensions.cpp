@@ -39,9 +39,14 @@ const Dimension* FindDimensionOfColumn(std::string_view qualified_column) {
 }
 
 std::string BalanceKeyOf(const SAC& row) {
-  std::string key = row.COMPANIA + '\0' + row.CUENTA;
-  for (const Dimension& dimension : kDimensions) key.append(1, '\0').append(row.*dimension.balance);
+  std::string key;
+  WriteBalanceKey(row, key);
   return key;
+}
+
+void WriteBalanceKey(const SAC& row, std::string& key) {
+  key.assign(row.COMPANIA).append(1, '\0').append(row.CUENTA);
+  for (const Dimension& dimension : kDimensions) key.append(1, '\0').append(row.*dimension.balance);
 }
 
 Sql BalanceKeyColumns() {

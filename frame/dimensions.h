@@ -34,6 +34,9 @@ const Dimension* FindDimensionOfColumn(std::string_view qualified_column);
 /// What tells a balance row from the others of its period: the company, the account and every dimension.
 std::string BalanceKeyOf(const SAC& row);
 
+/// The same into `key`, whose room is kept from row to row.
+void WriteBalanceKey(const SAC& row, std::string& key);
+
 /// The same as columns of SAC, to group or order by.
 Sql BalanceKeyColumns();
 

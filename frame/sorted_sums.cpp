@@ -1,6 +1,7 @@
 #include "frame/sorted_sums.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "frame/dimensions.h"
@@ -48,6 +49,20 @@ bool EntersAnotherAccount(const SortedSums::Key& balance_key, SortedSums::Key& a
 
 }  // namespace
 
+void SortedSums::PeriodSum::Widen(Sum& sum, const std::string& period) const {
+  sum.first_period = std::min(sum.first_period, period);
+  if (std::tie(year, month) > std::tie(sum.last_year, sum.last_month)) {
+    sum.last_year = year;
+    sum.last_month = month;
+  }
+}
+
+const std::string& SortedSums::PeriodSum::JoinedBalanceKey() {
+  joined_balance_key.clear();
+  for (const std::string& column : balance_key) joined_balance_key.append(column).append(1, '\0');
+  return joined_balance_key;
+}
+
 Fields SortedSums::PeriodSum::AllFields() {
   Fields fields(key.begin(), key.end());
   fields.insert(fields.end(), balance_key.begin(), balance_key.end());
@@ -70,9 +85,9 @@ bool SortedSums::Next() {
   Key account;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
     const std::string period = ahead_.year + ahead_.month;
-    sum_.first_period = std::min(sum_.first_period, period);
+    ahead_.Widen(sum_, period);
     if (EntersAnotherAccount(ahead_.balance_key, account)) range.Settle();
-    range.Add(Join(ahead_.balance_key, std::string(1, '\0')), period, ahead_.balance);
+    range.Add(ahead_.JoinedBalanceKey(), period, ahead_.balance);
   }
   sum_.balance = range.total();
   return true;
@@ -100,8 +115,8 @@ std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, cons
     Group& group =
         groups.try_emplace(row.key, Group{.sum = {.key = row.key, .first_period = period}}).first->second;
     if (!std::exchange(group.in_account, true)) of_account.push_back(&group);
-    group.sum.first_period = std::min(group.sum.first_period, period);
-    group.range.Add(Join(row.balance_key, std::string(1, '\0')), period, row.balance);
+    row.Widen(group.sum, period);
+    group.range.Add(row.JoinedBalanceKey(), period, row.balance);
   }
   std::map<Key, Sum> sums;
   for (auto& [key, group] : groups) {

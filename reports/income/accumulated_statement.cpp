@@ -4,6 +4,7 @@
 #include "classification/conditions.h"
 #include "classification/picker.h"
 #include "frame/accounts.h"
+#include "frame/dimensions.h"
 #include "frame/periods.h"
 #include "frame/plain_number.h"
 #include "frame/sorted_sums.h"
@@ -57,15 +58,18 @@ PerGroup<GroupForm> ComparativeForms() {
 Sql AccountRangeRows() {
   Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
            PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
-  // Without the years, SQLite reads the whole range of every account to find the rows of this one.
-  rows.Append(" AND SAC.ANO >= ? AND SAC.ANO <= ?", glo.ANO, glo.ANO_FINAL);
   AppendClassificationFilter(rows);
   return rows;
 }
 
-// The latest period first, whose rows the budget goes by.
-void BuildAccountPeriodQuery(const Sql& rows) {
-  glo.SQL = Sql("SELECT * ? ORDER BY SAC.ANO DESC,SAC.MES DESC", rows);
+// The rows of the account's last period in the range, which the budget goes by, as far as it reads them: from
+// the index alone.
+void BuildAccountPeriodQuery(const SortedSums::Sum& range) {
+  glo.SQL =
+      Sql("SELECT SAC.ANO,SAC.MES,? FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ? AND "
+          "SAC.MES = ?",
+          BalanceKeyColumns(), glo.CIAUSR, cue.CUENTA, range.last_year, range.last_month);
+  AppendClassificationFilter(glo.SQL);
 }
 
 // Each account's balance at the end of the range.
@@ -92,7 +96,7 @@ class AccumulatedStatement : public GroupEngine {
     return {Caption(loc.MENSAJE, at.name), Show(loc.result.actual, "N21.2b", at.column)};
   }
 
-  /// Of the rows of GLO:SQL, that is of the account's last period in the range.
+  /// Of the rows of GLO:SQL, read into `sac`.
   virtual Amount LastPeriodBudget() { return {}; }
 
  private:
@@ -113,10 +117,9 @@ class AccumulatedStatement : public GroupEngine {
 
   // A key that did not move in the last months has no row there, so the balance is the range's.
   bool SumRange(AccountLine& line) {
-    const Sql rows = AccountRangeRows();
-    BuildAccountPeriodQuery(rows);
-    SortedSums range(rows, Sql(), kStopWithCode);
+    SortedSums range(AccountRangeRows(), Sql(), kStopWithCode);
     if (!range.Next()) return false;
+    BuildAccountPeriodQuery(range.sum());
     line = {.code = cue.CUENTA, .name = line.name, .balance = range.sum().balance.Closing()};
     line.budget = LastPeriodBudget();
     return true;
@@ -175,11 +178,8 @@ class BudgetedStatement : public AccumulatedStatement {
 
   Amount LastPeriodBudget() override {
     Amount budget;
-    std::string last_period;
-    for (const SAC& row : Select<SAC>(glo.SQL, kStopWithCode)) {
-      if (last_period.empty()) last_period = row.ANO + row.MES;
-      if (row.ANO + row.MES != last_period) break;
-      budget += budget_.FetchBudgetAmount(row).uncounted;
+    for (Rows rows = SelectColumns(glo.SQL, kStopWithCode); rows.Next();) {
+      budget += budget_.FetchBudgetAmount(sac).uncounted;
     }
     return budget;
   }
