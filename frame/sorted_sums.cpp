@@ -1,7 +1,6 @@
 #include "frame/sorted_sums.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "frame/dimensions.h"
@@ -49,14 +48,6 @@ bool EntersAnotherAccount(const SortedSums::Key& balance_key, SortedSums::Key& a
 
 }  // namespace
 
-void SortedSums::PeriodSum::Widen(Sum& sum, const std::string& period) const {
-  sum.first_period = std::min(sum.first_period, period);
-  if (std::tie(year, month) > std::tie(sum.last_year, sum.last_month)) {
-    sum.last_year = year;
-    sum.last_month = month;
-  }
-}
-
 const std::string& SortedSums::PeriodSum::JoinedBalanceKey() {
   joined_balance_key.clear();
   for (const std::string& column : balance_key) joined_balance_key.append(column).append(1, '\0');
@@ -85,7 +76,7 @@ bool SortedSums::Next() {
   Key account;
   for (; has_ahead_ && ahead_.key == sum_.key; has_ahead_ = rows_.Next()) {
     const std::string period = ahead_.year + ahead_.month;
-    ahead_.Widen(sum_, period);
+    sum_.first_period = std::min(sum_.first_period, period);
     if (EntersAnotherAccount(ahead_.balance_key, account)) range.Settle();
     range.Add(ahead_.JoinedBalanceKey(), period, ahead_.balance);
   }
@@ -115,7 +106,7 @@ std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, cons
     Group& group =
         groups.try_emplace(row.key, Group{.sum = {.key = row.key, .first_period = period}}).first->second;
     if (!std::exchange(group.in_account, true)) of_account.push_back(&group);
-    row.Widen(group.sum, period);
+    group.sum.first_period = std::min(group.sum.first_period, period);
     group.range.Add(row.JoinedBalanceKey(), period, row.balance);
   }
   std::map<Key, Sum> sums;

@@ -17,7 +17,6 @@ class SortedSums {
   struct Sum {
     Key key;
     std::string first_period;
-    std::string last_year, last_month;  ///< Of the last period in which the key has rows.
     Balance balance;  ///< Each balance key's opening counts from the first period in which it has rows.
   };
 
@@ -41,8 +40,6 @@ class SortedSums {
  private:
   struct PeriodSum {
     Fields AllFields();
-    /// Takes this row's period, which is its year and month joined, into the periods of the sum.
-    void Widen(Sum& sum, const std::string& period) const;
     /// The balance key as RangeSum tells the keys apart, in room kept from row to row.
     const std::string& JoinedBalanceKey();
 

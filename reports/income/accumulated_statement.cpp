@@ -1,13 +1,14 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "classification/conditions.h"
 #include "classification/picker.h"
 #include "frame/accounts.h"
+#include "frame/balance.h"
 #include "frame/dimensions.h"
 #include "frame/periods.h"
 #include "frame/plain_number.h"
-#include "frame/sorted_sums.h"
 #include "frame/zero_lines.h"
 #include "reports/income/budget.h"
 #include "reports/income/group_engine.h"
@@ -54,22 +55,16 @@ PerGroup<GroupForm> ComparativeForms() {
   return forms;
 }
 
-// The rows of the account in hand over the range.
-Sql AccountRangeRows() {
-  Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
-           PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
+// The rows of the account in hand over the range, as far as its sum and budget read them, the latest period
+// first: the budget goes by that period's rows. SACLLAVE1 gives them backwards, with no sort.
+void BuildAccountPeriodQuery() {
+  Sql rows(
+      "SELECT SAC.ANO,SAC.MES,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,? FROM SAC WHERE SAC.COMPANIA = ? AND "
+      "SAC.CUENTA = ? AND ?",
+      BalanceKeyColumns(), glo.CIAUSR, cue.CUENTA,
+      PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
   AppendClassificationFilter(rows);
-  return rows;
-}
-
-// The rows of the account's last period in the range, which the budget goes by, as far as it reads them: from
-// the index alone.
-void BuildAccountPeriodQuery(const SortedSums::Sum& range) {
-  glo.SQL =
-      Sql("SELECT SAC.ANO,SAC.MES,? FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND SAC.ANO = ? AND "
-          "SAC.MES = ?",
-          BalanceKeyColumns(), glo.CIAUSR, cue.CUENTA, range.last_year, range.last_month);
-  AppendClassificationFilter(glo.SQL);
+  glo.SQL = rows.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC");
 }
 
 // Each account's balance at the end of the range.
@@ -96,8 +91,8 @@ class AccumulatedStatement : public GroupEngine {
     return {Caption(loc.MENSAJE, at.name), Show(loc.result.actual, "N21.2b", at.column)};
   }
 
-  /// Of the rows of GLO:SQL, read into `sac`.
-  virtual Amount LastPeriodBudget() { return {}; }
+  /// What a row of the account's last period in the range adds to the budget.
+  virtual Amount BudgetOf(const SAC& /*row*/) { return {}; }
 
  private:
   void Init() override {
@@ -117,11 +112,18 @@ class AccumulatedStatement : public GroupEngine {
 
   // A key that did not move in the last months has no row there, so the balance is the range's.
   bool SumRange(AccountLine& line) {
-    SortedSums range(AccountRangeRows(), Sql(), kStopWithCode);
-    if (!range.Next()) return false;
-    BuildAccountPeriodQuery(range.sum());
-    line = {.code = cue.CUENTA, .name = line.name, .balance = range.sum().balance.Closing()};
-    line.budget = LastPeriodBudget();
+    BuildAccountPeriodQuery();
+    RangeSum range;
+    Amount budget;
+    std::optional<std::string> last_period;
+    for (Rows rows = SelectColumns(glo.SQL, kStopWithCode); rows.Next();) {
+      const std::string period = sac.ANO + sac.MES;
+      if (!last_period) last_period = period;
+      if (period == last_period) budget += BudgetOf(sac);
+      range.Add(sac);
+    }
+    if (!last_period) return false;
+    line = {.code = cue.CUENTA, .name = line.name, .balance = range.total().Closing(), .budget = budget};
     return true;
   }
 
@@ -176,13 +178,7 @@ class BudgetedStatement : public AccumulatedStatement {
            TextLine{PlainNumber(loc.result.actual), Formatted(loc.result.budget, "n015"), loc.MENSAJE};
   }
 
-  Amount LastPeriodBudget() override {
-    Amount budget;
-    for (Rows rows = SelectColumns(glo.SQL, kStopWithCode); rows.Next();) {
-      budget += budget_.FetchBudgetAmount(sac).uncounted;
-    }
-    return budget;
-  }
+  Amount BudgetOf(const SAC& row) override { return budget_.FetchBudgetAmount(row).uncounted; }
 
   Budget budget_ = Budget::OfRange();
 };
