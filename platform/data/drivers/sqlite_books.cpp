@@ -34,6 +34,10 @@ constexpr ColumnTypes kColumnTypes{.text = "TEXT NOT NULL DEFAULT ''",
                                    .own_row_id = "INTEGER PRIMARY KEY",
                                    .carrying = ColumnTypes::Carrying::AllAfterKey};
 
+// A report reads most pages once, in the order of an index, and the kernel keeps the file's pages for the next
+// read anyway: a larger cache only held more of the books the larger they were, and let each sort hold as much.
+constexpr int kCacheKibibytes = 2048;
+
 std::string SystemAccount() {
   const passwd* account = getpwuid(geteuid());
   return account ? account->pw_name : std::to_string(geteuid());
@@ -128,7 +132,7 @@ class Reader : public Database {
     ReadConnection joined = ConnectToRead(file_);
     connection_.emplace(std::move(joined.connection));
     sharing_ = joined.sharing;
-    connection_->Execute("PRAGMA cache_size = -32000");
+    connection_->Execute("PRAGMA cache_size = -" + std::to_string(kCacheKibibytes));
     connection_->Execute("SELECT COUNT(*) FROM USU");
   }
 

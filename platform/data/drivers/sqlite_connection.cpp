@@ -16,6 +16,10 @@ namespace {
 constexpr int kBusyMilliseconds = 5000, kMillisecondsBetweenBusyTries = 10;
 constexpr int kStepsBetweenInterruptChecks = 100'000;
 
+// A sort holds rows in memory up to the size of its connection's cache before it goes on in a temporary file,
+// but never less than this many pages: SQLite's own floor, 250 pages, is 4 MB of the books' 16 KB pages.
+constexpr int kLeastPagesSortedInMemory = 32;
+
 [[noreturn]] void Fail(sqlite3* connection) {
   throw DatabaseError(sqlite3_errmsg(connection), std::to_string(sqlite3_errcode(connection)));
 }
@@ -130,6 +134,9 @@ void Statement::RefuseColumn(int column) const {
 void Statement::Reset() { sqlite3_reset(handle_.get()); }
 
 Connection::Connection(const std::string& file, Access access) : handle_(nullptr, sqlite3_close_v2) {
+  // It holds for the whole process, and SQLite takes it only before its first connection.
+  [[maybe_unused]] static const int sorts_bounded =
+      sqlite3_config(SQLITE_CONFIG_PMASZ, kLeastPagesSortedInMemory);
   const int mode = access == Access::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &opened,
