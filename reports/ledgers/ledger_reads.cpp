@@ -56,10 +56,11 @@ void LedgerReads::OpenMovements() {
 }
 
 const VoucherDocuments* LedgerReads::Documents() {
-  if (!std::exchange(documents_decided_, true)) {
-    if (const int headers = VoucherDocuments::HeadersWorthReading(balance_rows_)) documents_.emplace(headers);
-  }
-  return documents_ ? &*documents_ : nullptr;
+  if (!std::exchange(documents_decided_, true) && VoucherDocuments::WorthReading(balance_rows_))
+    documents_.emplace();
+  if (!documents_) return nullptr;
+  documents_->ReadPeriod(sac.ANO, sac.MES);
+  return &*documents_;
 }
 
 }  // namespace talverin::ledgers

@@ -54,6 +54,7 @@ class LedgerReads {
   void CloseMovements() { movements_.reset(); }
 
  private:
+  /// Those of the period of the row in hand, when the listing is worth reading them for.
   const VoucherDocuments* Documents();
 
   std::string row_id_;

@@ -31,9 +31,14 @@ TEST_F(GeneralLedger, DetailGoesMonthByMonthAndTheTotalOpensOnce) {
                           "Total General :|100.00|950.10|20.00|1,030.10"));
 }
 
-// A ledger of few lines searches each line's header; one of many reads the company's headers first. Either way
-// a line shows its own company's header, and no document where its company has none.
+// A ledger of few lines searches each line's header; one of many reads the company's headers of each period
+// first. Either way a line shows its own company's header, and no document where its company has none; a header
+// kept in another period than its line, or in none, is found all the same.
 TEST_F(GeneralLedger, EachLineShowsItsHeadersDocumentWhetherTheHeadersAreReadFirstOrNot) {
+  books.Execute(
+      "UPDATE MCP SET ANO = '2024', MES = '02' WHERE MCPCNS = 'V2';"
+      " UPDATE MCP SET ANO = '2023', MES = '12' WHERE MCPCNS = 'V1';"
+      " INSERT INTO MCP (COMPANIA, MCPCNS, ANO, MES, DOCUMENTO) VALUES ('02', 'V4', '2024', '02', 'Ajeno');");
   const Lines read_first = Body(kGeneral + kCustomers + kDetailed, "Cheque");
   books.Execute(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
