@@ -11,6 +11,7 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
+#include "reports/ledgers/voucher_documents.h"
 
 namespace talverin::ledgers {
 namespace {
@@ -122,7 +123,8 @@ class ThirdPartyLedger : public ReportProcedure {
   void PrintAccountMovements(const Sql& movements) {
     for (Rows lines = ReadMovements(movements, kStopWithError); lines.Next();) {
       if (!std::exchange(has_movement_heading_, true)) Print(movement_heading_);
-      Read(mcp, {glo.CIAUSR, mch.MCPCNS});
+      documents_.ReadPeriod(glo.ANO, glo.MES);
+      mcp.DOCUMENTO = documents_.Of(mch.MCPCNS);
       loc.movement = SidesOf(mch);
       ShowItem(mch.DETALLE);
       Print(movement_line_);
@@ -132,6 +134,9 @@ class ThirdPartyLedger : public ReportProcedure {
   Values loc;
   bool has_movement_heading_ = false;
   CarriedMovements movements_;
+  // A line shows only its header's document: read whole and remembered one by one, the headers of a month of a
+  // million movements took 6 MB.
+  VoucherDocuments documents_;
 
   Band third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
   Band movement_heading_ = MovementHeading(loc.NOMCUENTA, MovementCaptions());
