@@ -60,13 +60,16 @@ Sql CompanyAndPeriodOrder(std::string_view table) {
              ColumnName(prefix + "MES"));
 }
 
-// Within one year SQLite seeks the months with no test of its own on each row, which it makes of a pair.
+// Within one year SQLite tests the months alone on each row, where it tests a pair twice. The year is a range
+// of one: as an equality, it would count as a constant of the order and SQLite would sort the rows of an index
+// that holds it after other columns, SACTERCERO's, which come in order.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last) {
   const std::string prefix = std::string(table) + ".";
   const Sql year = ColumnName(prefix + "ANO"), month = ColumnName(prefix + "MES");
   const Bound from = FirstBound(first), to = LastBound(last);
   if (from.year == to.year) {
-    return Sql("? = ? AND ? >= ? AND ? <= ?", year, from.year, month, from.month, month, to.month);
+    return Sql("? >= ? AND ? <= ? AND ? >= ? AND ? <= ?", year, from.year, year, to.year, month, from.month,
+               month, to.month);
   }
   const Sql period("(?,?)", year, month);
   return Sql("? >= (?,?) AND ? <= (?,?)", period, from.year, from.month, period, to.year, to.month);

@@ -25,8 +25,8 @@ Sql CompanyAndPeriodOrder(std::string_view table);
 
 /// "(SAC.ANO,SAC.MES) >= ('2023','11') AND (SAC.ANO,SAC.MES) <= ('2024','02')", for the table named: the
 /// year first, then the month, which every index that holds them after an equality seeks; within one year
-/// "SAC.ANO = '2024' AND SAC.MES >= '01' AND SAC.MES <= '12'". A bound without its month takes in the whole of
-/// its year; an empty one lies before every period; any other is a Failure.
+/// "SAC.ANO >= '2024' AND SAC.ANO <= '2024' AND SAC.MES >= '01' AND SAC.MES <= '12'". A bound without its month
+/// takes in the whole of its year; an empty one lies before every period; any other is a Failure.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last);
 
 /// The same as "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", which the period indexes

@@ -15,8 +15,8 @@ TEST(PeriodRanges, CompareTheYearAndThenTheMonthAndRefuseAnyOtherBound) {
   const std::pair<Period, Period> ranges[] = {
       {{"2023", "12"}, {"2024", "01"}}, {{"2024", ""}, {"2024", ""}}, {{"", ""}, {"", ""}}};
   const char* compared[] = {"(SAC.ANO,SAC.MES) >= ('2023','12') AND (SAC.ANO,SAC.MES) <= ('2024','01')",
-                            "SAC.ANO = '2024' AND SAC.MES >= '00' AND SAC.MES <= '99'",
-                            "SAC.ANO = '' AND SAC.MES >= '' AND SAC.MES <= ''"};
+                            "SAC.ANO >= '2024' AND SAC.ANO <= '2024' AND SAC.MES >= '00' AND SAC.MES <= '99'",
+                            "SAC.ANO >= '' AND SAC.ANO <= '' AND SAC.MES >= '' AND SAC.MES <= ''"};
   const char* joined[] = {"'202312' AND SAC.ANO || SAC.MES <= '202401'",
                           "'202400' AND SAC.ANO || SAC.MES <= '202499'", "'' AND SAC.ANO || SAC.MES <= ''"};
   for (std::size_t at = 0; at < std::size(ranges); ++at) {
@@ -48,13 +48,30 @@ TEST(PeriodRanges, SeekTheYearAndMonthAfterTheAccount) {
   const Books books;
   const std::pair<Period, const char*> ranges[] = {
       {{"2023", "12"}, "(COMPANIA=? AND CUENTA=? AND (ANO,MES)>(?,?) AND (ANO,MES)<(?,?))"},
-      {{"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO=? AND MES>? AND MES<?)"}};
+      {{"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO>? AND ANO<?)"}};
   for (const auto& [first, seek] : ranges) {
     const std::string range = PeriodRangeCondition("SAC", first, {"2024", "03"}).text();
     EXPECT_THAT(books.Query("EXPLAIN QUERY PLAN SELECT SAC.SALDOINICIAL FROM SAC WHERE SAC.COMPANIA = '01' AND "
                             "SAC.CUENTA = '4135' AND " +
                             range),
                 Contains(HasSubstr(std::string("COVERING INDEX SACLLAVE1 ") + seek)));
+  }
+}
+
+// The sums by third party read SACTERCERO in the order it has them, the period and the order of posting after
+// the third party and the account.
+TEST(PeriodRanges, LeaveTheOrderOfAnIndexThatHoldsThemAfterOtherColumns) {
+  const Books books;
+  for (const Period first : {Period{"2023", "12"}, Period{"2024", "02"}}) {
+    const std::string range = PeriodRangeCondition("SAC", first, {"2024", "03"}).text();
+    EXPECT_THAT(
+        books.Query("EXPLAIN QUERY PLAN SELECT SAC.SALDOINICIAL FROM SAC WHERE SAC.COMPANIA = '01' AND " +
+                    range +
+                    " AND SAC.IDTERCERO >= '0' AND SAC.IDTERCERO <= 'A' ORDER BY SAC.IDTERCERO,"
+                    "SAC.COMPANIA,SAC.CUENTA,SAC.ANO,SAC.MES,SAC.ROWID"),
+        testing::AllOf(Contains(HasSubstr("INDEX SACTERCERO")),
+                       testing::Not(Contains(HasSubstr("TEMP B-TREE")))))
+        << range;
   }
 }
 
