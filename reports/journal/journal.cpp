@@ -5,6 +5,7 @@
 #include "frame/plain_number.h"
 #include "frame/skeletons/report_procedure.h"
 #include "frame/twin_rows.h"
+#include "frame/voucher_headers.h"
 #include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
@@ -116,7 +117,10 @@ class Journal : public ReportProcedure {
   }
 
   void PrintMovement() {
-    Read(mcp, {sac.COMPANIA, mch.MCPCNS});
+    headers_.ReadPeriod(sac.COMPANIA, sac.ANO, sac.MES);
+    const VoucherHeaders::Printed& header = headers_.Of(mch.MCPCNS);
+    mcp.DOCUMENTO = header.DOCUMENTO;
+    mcp.REFERENCIA1 = header.REFERENCIA1;
     Print(movement_line_);
   }
 
@@ -134,6 +138,8 @@ class Journal : public ReportProcedure {
   const bool detailed_ = SameText(glo.TPINFORME, "Detallado");
   Sql in_chosen_range_;
   TwinRows twins_;
+  // Read whole and remembered one by one, the headers of a month of a million movements took 6 MB.
+  VoucherHeaders headers_;
   std::map<std::string, Sides> QCB;
 
   Band account_line_{kSides

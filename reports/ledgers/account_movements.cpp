@@ -55,9 +55,9 @@ bool AccountMovements::Line::IsListedBefore(const Line& other) const {
   return std::tie(REFERENCIA1, digits, posting) < std::tie(other.REFERENCIA1, other_digits, other.posting);
 }
 
-AccountMovements::AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents)
-    : documents_(documents),
-      lines_(Select(BuildAccountLineQuery(row_left_out, documents), {}, kStopWithError)),
+AccountMovements::AccountMovements(const std::string& row_left_out, const VoucherHeaders* headers)
+    : headers_(headers),
+      lines_(Select(BuildAccountLineQuery(row_left_out, headers), {}, kStopWithError)),
       line_alone_(row_of_line_alone_) {}
 
 bool AccountMovements::Next(const std::string& row) {
@@ -90,7 +90,7 @@ void AccountMovements::ReadRowAlone(const std::string& row) {
   lines_taken_ = 0;
   do has_line_ = ReadLine();
   while (has_line_ && row_of_line_ == row);
-  row_alone_.emplace(Select(BuildRowQuery(row, documents_), {}, kStopWithError));
+  row_alone_.emplace(Select(BuildRowQuery(row, headers_), {}, kStopWithError));
   first_alone_ = true;
 }
 
@@ -116,7 +116,7 @@ void AccountMovements::Give(const Line& line) {
   mch.TIPO = line.TIPO;
   mch.FECHACTABLE = line.FECHACTABLE;
   mch.VALOR = line.VALOR;
-  mcp.DOCUMENTO = documents_ ? documents_->Of(line.voucher) : line.voucher;
+  mcp.DOCUMENTO = headers_ ? headers_->Of(line.voucher).DOCUMENTO : line.voucher;
 }
 
 }  // namespace talverin::ledgers

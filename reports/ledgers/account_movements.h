@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/voucher_headers.h"
 #include "platform/data/select.h"
-#include "reports/ledgers/voucher_documents.h"
 
 namespace talverin::ledgers {
 
@@ -19,7 +19,7 @@ class AccountMovements {
  public:
   /// For the account, period and classification values in `sac`, but for the row that the ledger left out.
   /// Without the documents at hand, the statement reads each line's from its header.
-  AccountMovements(const std::string& row_left_out, const VoucherDocuments* documents);
+  AccountMovements(const std::string& row_left_out, const VoucherHeaders* headers);
   AccountMovements(const AccountMovements&) = delete;
 
   /// Leaves the row's next line in `mch`, and its voucher's document in `mcp`. Every row must be read to its
@@ -51,7 +51,7 @@ class AccountMovements {
   bool NextOfRowAlone();
   void Give(const Line& line);
 
-  const VoucherDocuments* documents_;
+  const VoucherHeaders* headers_;
   std::string row_of_line_;
   bool has_line_ = false;  ///< Read already, after the row's lines.
   Rows lines_;

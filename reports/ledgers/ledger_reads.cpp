@@ -5,6 +5,7 @@
 
 #include "frame/dimensions.h"
 #include "platform/data/fetch.h"
+#include "platform/data/globals.h"
 #include "reports/ledgers/balance_rows.h"
 
 namespace talverin::ledgers {
@@ -52,15 +53,14 @@ Balance LedgerReads::SumThirdParty() {
 }
 
 void LedgerReads::OpenMovements() {
-  if (!movements_) movements_.emplace(row_left_out_, Documents());
+  if (!movements_) movements_.emplace(row_left_out_, Headers());
 }
 
-const VoucherDocuments* LedgerReads::Documents() {
-  if (!std::exchange(documents_decided_, true) && VoucherDocuments::WorthReading(balance_rows_))
-    documents_.emplace();
-  if (!documents_) return nullptr;
-  documents_->ReadPeriod(sac.ANO, sac.MES);
-  return &*documents_;
+const VoucherHeaders* LedgerReads::Headers() {
+  if (!std::exchange(headers_decided_, true) && VoucherHeaders::WorthReading(balance_rows_)) headers_.emplace();
+  if (!headers_) return nullptr;
+  headers_->ReadPeriod(glo.CIAUSR, sac.ANO, sac.MES);
+  return &*headers_;
 }
 
 }  // namespace talverin::ledgers

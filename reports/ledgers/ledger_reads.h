@@ -55,13 +55,13 @@ class LedgerReads {
 
  private:
   /// Those of the period of the row in hand, when the listing is worth reading them for.
-  const VoucherDocuments* Documents();
+  const VoucherHeaders* Headers();
 
   std::string row_id_;
   int balance_rows_ = 0;
   std::optional<GroupTotals> group_totals_;
-  bool documents_decided_ = false;  ///< When the first movements are read.
-  std::optional<VoucherDocuments> documents_;
+  bool headers_decided_ = false;  ///< When the first movements are read.
+  std::optional<VoucherHeaders> headers_;
 
   // Of the account line in hand.
   std::string row_left_out_;

@@ -4,6 +4,7 @@
 #include "frame/accounts.h"
 #include "frame/periods.h"
 #include "frame/skeletons/report_procedure.h"
+#include "frame/voucher_headers.h"
 #include "frame/zero_lines.h"
 #include "platform/data/fetch.h"
 #include "platform/runtime/text.h"
@@ -11,7 +12,6 @@
 #include "reports/ledgers/ledger_layout.h"
 #include "reports/ledgers/listing.h"
 #include "reports/ledgers/procedures.h"
-#include "reports/ledgers/voucher_documents.h"
 
 namespace talverin::ledgers {
 namespace {
@@ -123,8 +123,8 @@ class ThirdPartyLedger : public ReportProcedure {
   void PrintAccountMovements(const Sql& movements) {
     for (Rows lines = ReadMovements(movements, kStopWithError); lines.Next();) {
       if (!std::exchange(has_movement_heading_, true)) Print(movement_heading_);
-      documents_.ReadPeriod(glo.ANO, glo.MES);
-      mcp.DOCUMENTO = documents_.Of(mch.MCPCNS);
+      headers_.ReadPeriod(glo.CIAUSR, glo.ANO, glo.MES);
+      mcp.DOCUMENTO = headers_.Of(mch.MCPCNS).DOCUMENTO;
       loc.movement = SidesOf(mch);
       ShowItem(mch.DETALLE);
       Print(movement_line_);
@@ -136,7 +136,7 @@ class ThirdPartyLedger : public ReportProcedure {
   CarriedMovements movements_;
   // A line shows only its header's document: read whole and remembered one by one, the headers of a month of a
   // million movements took 6 MB.
-  VoucherDocuments documents_;
+  VoucherHeaders headers_;
 
   Band third_party_line_ = ThirdPartyLine(loc.TERCERO, loc.third_party);
   Band movement_heading_ = MovementHeading(loc.NOMCUENTA, MovementCaptions());

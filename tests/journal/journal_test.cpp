@@ -18,8 +18,9 @@ TEST_F(Journal, SummaryListsTheRowsThatMovedFromTheLevelDownWithTheirVoucherSums
                           "TOTALES GENERALES|1,220.50|1,220.50"));
 }
 
+// The headers of the month are read at once; one kept in another month than its lines is found all the same.
 TEST_F(Journal, DetailShowsTheHeadersDocumentAndCutsTheRangeToTheLevel) {
-  books.Execute("DELETE FROM MCP WHERE MCPCNS = 'E1'");
+  books.Execute("DELETE FROM MCP WHERE MCPCNS = 'E1'; UPDATE MCP SET MES = '01' WHERE MCPCNS = 'V10'");
   EXPECT_THAT(Body(kWindow + "--set GLO:TPINFORME=Detallado --set GLO:NVL=3 --set GLO:TODAS_CUE=1 "
                              "--set GLO:CUENTA=413599 --set GLO:CUENTA1=4135",
                    "Comprobante|Fecha|Docto|Refe"),
