@@ -50,6 +50,43 @@ Balance RangeSum::total() const {
   return total;
 }
 
+namespace {
+
+// The opening, the debits and the credits, then the year, the month and the dimensions.
+constexpr int kAmounts = 3, kKeyStart = 2;
+
+// Every balance row of the range passes here, so its key is joined into room kept from row to row.
+class RangeClosingGroup : public AggregateGroup {
+ public:
+  void Add(std::span<const Amount> amounts, std::span<const std::string_view> texts) override {
+    key_.clear();
+    for (const std::string_view value : texts.subspan(kKeyStart)) key_.append(value).append(1, '\0');
+    period_.assign(texts[0]).append(texts[1]);
+    sum_.Add(key_, period_, {amounts[0], amounts[1], amounts[2]});
+  }
+
+  Amount Answer() const override { return sum_.total().Closing(); }
+
+ private:
+  RangeSum sum_;
+  std::string key_, period_;
+};
+
+}  // namespace
+
+const Aggregate& RangeClosing() {
+  static const Aggregate aggregate{.name = "RANGE_CLOSING",
+                                   .amounts = kAmounts,
+                                   .texts = kKeyStart + static_cast<int>(Dimensions().size()),
+                                   .start = [] { return std::make_unique<RangeClosingGroup>(); }};
+  return aggregate;
+}
+
+Sql RangeClosingOfAccount() {
+  return Sql("?(SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,SAC.ANO,SAC.MES,?)",
+             Sql::Trusted(RangeClosing().name), DimensionColumns());
+}
+
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {
   SortedSums sums(rows, Sql(), refusal);
   return sums.Next() ? sums.sum().balance : Balance();

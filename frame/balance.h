@@ -64,6 +64,13 @@ class RangeSum {
   std::string row_key_;
 };
 
+/// The closing balance of a RangeSum, as an aggregate for the database to work out where the rows lie; books
+/// that cannot run it refuse its Offer, and the caller adds the rows to a RangeSum itself.
+const Aggregate& RangeClosing();
+
+/// The call of RangeClosing on the balance rows of one account, whose dimensions tell their keys apart.
+Sql RangeClosingOfAccount();
+
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal = {});
 

@@ -49,9 +49,12 @@ void WriteBalanceKey(const SAC& row, std::string& key) {
   for (const Dimension& dimension : kDimensions) key.append(1, '\0').append(row.*dimension.balance);
 }
 
-Sql BalanceKeyColumns() {
-  Sql columns("SAC.COMPANIA,SAC.CUENTA");
-  for (const Dimension& dimension : kDimensions) columns.Append(",SAC.?", Sql::Trusted(dimension.column));
+Sql BalanceKeyColumns() { return Sql("SAC.COMPANIA,SAC.CUENTA,?", DimensionColumns()); }
+
+Sql DimensionColumns() {
+  Sql columns;
+  for (const Dimension& dimension : kDimensions)
+    columns.AddToList(Sql("SAC.?", Sql::Trusted(dimension.column)));
   return columns;
 }
 

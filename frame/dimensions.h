@@ -40,4 +40,7 @@ void WriteBalanceKey(const SAC& row, std::string& key);
 /// The same as columns of SAC, to group or order by.
 Sql BalanceKeyColumns();
 
+/// Those of the balance key that follow the company and the account.
+Sql DimensionColumns();
+
 }  // namespace talverin

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/aggregate.h"
 #include "platform/data/sql.h"
 #include "platform/data/table.h"
 #include "platform/runtime/failure.h"
@@ -47,6 +48,10 @@ class Database {
 
   /// The account that the user is known by in the table of rights.
   virtual std::string User() = 0;
+
+  /// Lets every later statement call the aggregate by its name. False where the engine cannot run it: the
+  /// caller then reads the rows and does the same work itself.
+  virtual bool Offer(const Aggregate& /*aggregate*/) { return false; }
 };
 
 /// A transaction on a connection of its own; without Commit, nothing of it remains.

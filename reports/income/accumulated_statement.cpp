@@ -55,17 +55,24 @@ PerGroup<GroupForm> ComparativeForms() {
   return forms;
 }
 
+Sql AccountRangeRows() {
+  Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
+           PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
+  AppendClassificationFilter(rows);
+  return rows;
+}
+
 // The rows of the account in hand over the range, as far as its sum and budget read them, the latest period
 // first: the budget goes by that period's rows. SACLLAVE1 gives them backwards, with no sort.
 void BuildAccountPeriodQuery() {
-  Sql rows(
-      "SELECT SAC.ANO,SAC.MES,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,? FROM SAC WHERE SAC.COMPANIA = ? AND "
-      "SAC.CUENTA = ? AND ?",
-      BalanceKeyColumns(), glo.CIAUSR, cue.CUENTA,
-      PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
-  AppendClassificationFilter(rows);
-  glo.SQL = rows.Append(" ORDER BY SAC.ANO DESC,SAC.MES DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC");
+  glo.SQL =
+      Sql("SELECT SAC.ANO,SAC.MES,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,? ? ORDER BY SAC.ANO DESC,SAC.MES "
+          "DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC",
+          BalanceKeyColumns(), AccountRangeRows());
 }
+
+// The company and the account are the statement's own, so the dimensions tell its balance keys apart.
+Sql AccountClosingQuery() { return Sql("SELECT ?,COUNT(*) ?", RangeClosingOfAccount(), AccountRangeRows()); }
 
 // Each account's balance at the end of the range.
 class AccumulatedStatement : public GroupEngine {
@@ -91,6 +98,8 @@ class AccumulatedStatement : public GroupEngine {
     return {Caption(loc.MENSAJE, at.name), Show(loc.result.actual, "N21.2b", at.column)};
   }
 
+  virtual bool HasBudget() const { return false; }
+
   /// What a row of the account's last period in the range adds to the budget.
   virtual Amount BudgetOf(const SAC& /*row*/) { return {}; }
 
@@ -110,21 +119,36 @@ class AccumulatedStatement : public GroupEngine {
     if (!ClosesAtNil(line.balance)) Print(bands_[group].LineOf(line.code));
   }
 
-  // A key that did not move in the last months has no row there, so the balance is the range's.
+  // A key that did not move in the last months has no row there, so the balance is the range's. Books that sum
+  // the range themselves hand over only the rows that the budget reads.
   bool SumRange(AccountLine& line) {
     BuildAccountPeriodQuery();
-    RangeSum range;
-    Amount budget;
+    Amount closing, budget;
+    if (books().Offer(RangeClosing())) {
+      double rows = 0;
+      SelectOne(AccountClosingQuery(), {closing, rows}, kStopWithCode);
+      if (rows == 0) return false;
+      if (HasBudget()) ReadRows(budget, nullptr);
+    } else {
+      RangeSum range;
+      if (!ReadRows(budget, &range)) return false;
+      closing = range.total().Closing();
+    }
+    line = {.code = cue.CUENTA, .name = line.name, .balance = closing, .budget = budget};
+    return true;
+  }
+
+  // Without `range`, reading stops after the last period's rows. False when the account has none in the range.
+  bool ReadRows(Amount& budget, RangeSum* range) {
     std::optional<std::string> last_period;
     for (Rows rows = SelectColumns(glo.SQL, kStopWithCode); rows.Next();) {
       const std::string period = sac.ANO + sac.MES;
       if (!last_period) last_period = period;
+      if (period != last_period && !range) break;
       if (period == last_period) budget += BudgetOf(sac);
-      range.Add(sac);
+      if (range) range->Add(sac);
     }
-    if (!last_period) return false;
-    line = {.code = cue.CUENTA, .name = line.name, .balance = range.total().Closing(), .budget = budget};
-    return true;
+    return last_period.has_value();
   }
 
   void SkipAccount(Group group) override { loc.lines[group].balance = {}; }
@@ -177,6 +201,8 @@ class BudgetedStatement : public AccumulatedStatement {
     return TextOfGroups() +
            TextLine{PlainNumber(loc.result.actual), Formatted(loc.result.budget, "n015"), loc.MENSAJE};
   }
+
+  bool HasBudget() const override { return true; }
 
   Amount BudgetOf(const SAC& row) override { return budget_.FetchBudgetAmount(row).uncounted; }
 

@@ -93,6 +93,47 @@ TEST_P(Drivers, SumEachValueRoundedToTheCent) {
   EXPECT_EQ(credits.ToText(), "-2.70");
 }
 
+// Adds its amounts up, and refuses a text "x".
+class AddingGroup : public AggregateGroup {
+ public:
+  void Add(std::span<const Amount> amounts, std::span<const std::string_view> texts) override {
+    if (texts[0] == "x") throw Failure("Una x no se suma");
+    for (const Amount& amount : amounts) sum_ += amount;
+  }
+
+  Amount Answer() const override { return sum_; }
+
+ private:
+  Amount sum_;
+};
+
+const Aggregate kAdding{
+    .name = "ADDING", .amounts = 2, .texts = 1, .start = [] { return std::make_unique<AddingGroup>(); }};
+
+// Where the engine cannot run it, the reports read the rows themselves.
+TEST_P(Drivers, RunTheReportsOwnAggregateOverEachGroupWhereTheEngineCan) {
+  ASSERT_EQ(books().Offer(kAdding), GetParam() == Engine::SQLite);
+  if (GetParam() != Engine::SQLite) return;
+  EXPECT_TRUE(books().Offer(kAdding));
+
+  std::string account, empty = "stale";
+  Amount sum;
+  std::vector<std::string> sums;
+  for (Rows rows = Select(Sql("SELECT SAC.CUENTA,ADDING(SAC.DEBITOS,SAC.CREDITOS,SAC.CENTROCOSTO) FROM SAC "
+                              "GROUP BY SAC.CUENTA ORDER BY SAC.CUENTA"),
+                          {account, sum});
+       rows.Next();)
+    sums.push_back(account + " " + sum.ToText());
+  EXPECT_THAT(sums, ElementsAre("11050 1.01", "B 1234567890123.65", "a 0.10"));
+  SelectOne(Sql("SELECT ADDING(SAC.DEBITOS,SAC.CREDITOS,SAC.CUENTA) FROM SAC WHERE SAC.MES = '13'"), {empty});
+  EXPECT_EQ(empty, "");
+  EXPECT_THAT(screen.messages, testing::IsEmpty());
+
+  SelectOne(Sql("SELECT ADDING(SAC.DEBITOS,SAC.CREDITOS,?) FROM SAC", std::string("x")), {sum});
+  EXPECT_THAT(screen.messages, ElementsAre(HasSubstr("Una x no se suma")));
+  EXPECT_EQ(Count(Sql("SELECT COUNT(*) FROM SAC")), 4);
+}
+
 TEST_P(Drivers, ViewsJoinFilterAndOrder) {
   const auto names = [](const Filter& filter, const Order& order) {
     Lines found;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -125,6 +126,15 @@ class Reader : public Database {
 
   std::string User() override { return SystemAccount(); }
 
+  bool Offer(const Aggregate& aggregate) override {
+    for (const Aggregate& known : offered_) {
+      if (known.name == aggregate.name) return true;
+    }
+    offered_.push_back(aggregate);
+    if (connection_) connection_->Create(offered_.back());
+    return true;
+  }
+
  private:
   void Connect() {
     idle_by_shape_.clear();
@@ -134,6 +144,7 @@ class Reader : public Database {
     sharing_ = joined.sharing;
     connection_->Execute("PRAGMA cache_size = -" + std::to_string(kCacheKibibytes));
     connection_->Execute("SELECT COUNT(*) FROM USU");
+    for (const Aggregate& aggregate : offered_) connection_->Create(aggregate);
   }
 
   // A reader who may not write beside books kept with a log holds them only while it reads: held longer, its
@@ -147,6 +158,7 @@ class Reader : public Database {
 
   const GuardedFile guarded_;
   std::string name_, file_;
+  std::list<Aggregate> offered_;  ///< Where the connection finds them, so it is closed first.
   std::optional<Connection> connection_;
   Sharing sharing_ = Sharing::AsAnyProgram;
   bool in_snapshot_ = false;

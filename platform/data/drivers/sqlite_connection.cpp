@@ -5,6 +5,8 @@
 #include <charconv>
 #include <filesystem>
 #include <iterator>
+#include <new>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/runtime/decimal.h"
@@ -56,25 +58,74 @@ void UpperInSpanish(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+void StoreAmount(sqlite3_value* value, Amount& amount) {
+  if (!Store(value, amount)) throw Failure("Valor no válido en una suma: " + Quotable(Clip(TextOf(value))));
+}
+
 void AddCents(sqlite3_context* context, int, sqlite3_value** arguments) {
   auto* sum = static_cast<Amount*>(sqlite3_aggregate_context(context, sizeof(Amount)));
   if (!sum) return sqlite3_result_error_nomem(context);
   try {
     Amount addend;
-    if (!Store(arguments[0], addend))
-      throw Failure("Valor no válido en una suma: " + Quotable(Clip(TextOf(arguments[0]))));
+    StoreAmount(arguments[0], addend);
     *sum += addend;
   } catch (const Failure& failure) {
     sqlite3_result_error(context, failure.what(), -1);
   }
 }
 
+void ResultAmount(sqlite3_context* context, const Amount& amount) {
+  // A double has no room for the cents of a larger sum.
+  if (Abs(amount) < Amount::FromCents(1LL << 51)) return sqlite3_result_double(context, amount.ToDouble());
+  sqlite3_result_text(context, amount.ToText().c_str(), -1, SQLITE_TRANSIENT);
+}
+
 void AnswerCents(sqlite3_context* context) {
   const auto* sum = static_cast<const Amount*>(sqlite3_aggregate_context(context, 0));
   if (!sum) return sqlite3_result_null(context);
-  // A double has no room for the cents of a larger sum.
-  if (Abs(*sum) < Amount::FromCents(1LL << 51)) return sqlite3_result_double(context, sum->ToDouble());
-  sqlite3_result_text(context, sum->ToText().c_str(), -1, SQLITE_TRANSIENT);
+  ResultAmount(context, *sum);
+}
+
+// A group's state, and the room that hands each row's arguments over, kept from row to row.
+struct HeldGroup {
+  std::unique_ptr<AggregateGroup> group;
+  std::vector<std::string_view> texts;
+  std::vector<Amount> amounts;
+};
+
+// SQLite keeps a pointer to each group's state in its own room, zeroed for a group's first row.
+HeldGroup** HeldGroupOf(sqlite3_context* context, int bytes) {
+  return static_cast<HeldGroup**>(sqlite3_aggregate_context(context, bytes));
+}
+
+HeldGroup& StartGroup(const Aggregate& aggregate) {
+  auto held = std::make_unique<HeldGroup>(aggregate.start(), std::vector<std::string_view>(aggregate.texts),
+                                          std::vector<Amount>(aggregate.amounts));
+  return *held.release();
+}
+
+void AddToGroup(sqlite3_context* context, int, sqlite3_value** arguments) {
+  HeldGroup** held = HeldGroupOf(context, sizeof(HeldGroup*));
+  if (!held) return sqlite3_result_error_nomem(context);
+  try {
+    const auto& aggregate = *static_cast<const Aggregate*>(sqlite3_user_data(context));
+    if (!*held) *held = &StartGroup(aggregate);
+    HeldGroup& group = **held;
+    for (Amount& amount : group.amounts) StoreAmount(*arguments++, amount);
+    for (std::string_view& text : group.texts) text = TextOf(*arguments++);
+    group.group->Add(group.amounts, group.texts);
+  } catch (const Failure& failure) {
+    sqlite3_result_error(context, failure.what(), -1);
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(context);
+  }
+}
+
+void AnswerGroup(sqlite3_context* context) {
+  HeldGroup** held = HeldGroupOf(context, 0);
+  if (!held || !*held) return sqlite3_result_null(context);
+  const std::unique_ptr<HeldGroup> owned(*held);
+  ResultAmount(context, owned->group->Answer());
 }
 
 // Another program that holds the books is waited for, but not past an interrupt.
@@ -151,6 +202,13 @@ Connection::Connection(const std::string& file, Access access) : handle_(nullptr
   constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   sqlite3_create_function(opened, "UPPER_ES", 1, kPure, nullptr, UpperInSpanish, nullptr, nullptr);
   sqlite3_create_function(opened, "SUM_CENTS", 1, kPure, nullptr, nullptr, AddCents, AnswerCents);
+}
+
+void Connection::Create(const Aggregate& aggregate) {
+  const int result = sqlite3_create_function(
+      handle_.get(), aggregate.name.c_str(), aggregate.amounts + aggregate.texts,
+      SQLITE_UTF8 | SQLITE_DETERMINISTIC, const_cast<Aggregate*>(&aggregate), nullptr, AddToGroup, AnswerGroup);
+  if (result != SQLITE_OK) Fail(handle_.get());
 }
 
 Statement Connection::Prepare(const std::string& text) {

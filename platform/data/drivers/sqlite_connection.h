@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/aggregate.h"
 #include "platform/runtime/field.h"
 
 struct sqlite3;
@@ -47,6 +48,9 @@ class Connection {
 
   Statement Prepare(const std::string& text);
   void Execute(const std::string& text);
+
+  /// Lets its statements call the aggregate, which must outlive the connection.
+  void Create(const Aggregate& aggregate);
 
   /// The lock that a reader of a rollback journal takes, until the connection closes. While it is held, a
   /// writer changes the file only through a write-ahead log, and cannot remove the log once it has begun one.
