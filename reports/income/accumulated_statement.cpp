@@ -107,6 +107,7 @@ class AccumulatedStatement : public GroupEngine {
   void Init() override {
     GroupEngine::Init();
     SetMonthName(glo.MES_FINAL, DESCRIMESFIN);
+    books_sum_ranges_ = books().Offer(RangeClosing());
   }
 
   void PrintGroupAccounts(Group group) override {
@@ -124,7 +125,7 @@ class AccumulatedStatement : public GroupEngine {
   bool SumRange(AccountLine& line) {
     BuildAccountPeriodQuery();
     Amount closing, budget;
-    if (books().Offer(RangeClosing())) {
+    if (books_sum_ranges_) {
       double rows = 0;
       SelectOne(AccountClosingQuery(), {closing, rows}, kStopWithCode);
       if (rows == 0) return false;
@@ -159,6 +160,7 @@ class AccumulatedStatement : public GroupEngine {
   }
 
   std::string DESCRIMESFIN;
+  bool books_sum_ranges_ = false;
 };
 
 class PlainStatement : public AccumulatedStatement {
