@@ -1,6 +1,8 @@
 #include "frame/balance.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "frame/dimensions.h"
 #include "frame/sorted_sums.h"
@@ -25,19 +27,54 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
   return sum;
 }
 
-void RangeSum::Add(std::string_view key, std::string_view period, const Balance& balance) {
-  auto found = openings_.find(key);
-  if (found == openings_.end()) found = openings_.emplace(key, Opening{std::string(period), {}}).first;
+namespace {
+
+std::uint64_t WordOf(const char* letters, std::size_t count) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, letters, count);
+  return word;
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+// Eight letters at a time: every balance row's key is hashed, and a multiplication for each letter would chain
+// dozens of them on every row.
+std::size_t HashOfLetters(std::string_view letters) {
+  std::uint64_t hash = letters.size();
+  std::size_t at = 0;
+  for (; at + 8 <= letters.size(); at += 8) hash = Mixed(hash, WordOf(letters.data() + at, 8));
+  if (at < letters.size()) hash = Mixed(hash, WordOf(letters.data() + at, letters.size() - at));
+  return hash;
+}
+
+}  // namespace
+
+const RangeSum::JoinedKey& RangeSum::Join(Key key) {
+  std::size_t size = key.size();
+  for (const std::string_view piece : key) size += piece.size();
+  row_key_.letters.resize(size);
+  char* next = row_key_.letters.data();
+  for (const std::string_view piece : key) {
+    next = std::ranges::copy(piece, next).out;
+    *next++ = '\0';
+  }
+  row_key_.hash = HashOfLetters(row_key_.letters);
+  return row_key_;
+}
+
+void RangeSum::Add(Key key, std::string_view period, const Balance& balance) {
+  auto found = openings_.find(Join(key));
+  if (found == openings_.end()) found = openings_.emplace(row_key_, Opening{std::string(period), {}}).first;
   Opening& opening = found->second;
   if (period < opening.period) opening = {std::string(period), {}};
   if (period == opening.period) opening.amount += balance.opening;
   settled_ += {{}, balance.debits, balance.credits};
 }
 
-void RangeSum::Add(const SAC& row) {
-  WriteBalanceKey(row, row_key_);
-  Add(row_key_, row.ANO + row.MES, BalanceOf(row));
-}
+void RangeSum::Add(const SAC& row) { Add(BalanceKeyPieces(row), row.ANO + row.MES, BalanceOf(row)); }
 
 void RangeSum::Settle() {
   settled_.opening = total().opening;
@@ -55,21 +92,19 @@ namespace {
 // The opening, the debits and the credits, then the year, the month and the dimensions.
 constexpr int kAmounts = 3, kKeyStart = 2;
 
-// Every balance row of the range passes here, so its key is joined into room kept from row to row.
+// The dimensions are the key: the company and the account are the statement's own.
 class RangeClosingGroup : public AggregateGroup {
  public:
   void Add(std::span<const Amount> amounts, std::span<const std::string_view> texts) override {
-    key_.clear();
-    for (const std::string_view value : texts.subspan(kKeyStart)) key_.append(value).append(1, '\0');
     period_.assign(texts[0]).append(texts[1]);
-    sum_.Add(key_, period_, {amounts[0], amounts[1], amounts[2]});
+    sum_.Add(texts.subspan(kKeyStart), period_, {amounts[0], amounts[1], amounts[2]});
   }
 
   Amount Answer() const override { return sum_.total().Closing(); }
 
  private:
   RangeSum sum_;
-  std::string key_, period_;
+  std::string period_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,9 +39,12 @@ Balance SumBalances(const Sql& rows, Refusal refusal = {});
 /// one place that says so.
 class RangeSum {
  public:
-  /// The period is the year followed by the month, and `key` tells the balance keys apart. Rows may come in any
-  /// order.
-  void Add(std::string_view key, std::string_view period, const Balance& balance);
+  /// The pieces that tell a balance key from the others as a row holds them, such as the company, the account
+  /// and each dimension. Every row of one sum names its key with the same pieces.
+  using Key = std::span<const std::string_view>;
+
+  /// The period is the year followed by the month. Rows may come in any order.
+  void Add(Key key, std::string_view period, const Balance& balance);
   void Add(const SAC& row);
 
   /// All the rows of the keys added so far have come: only their sum is kept.
@@ -54,14 +58,22 @@ class RangeSum {
     Amount amount;
   };
 
-  // Every balance row passes here, so a key is sought as it stands and copied only when it is new.
-  struct KeyHash : std::hash<std::string_view> {
-    using is_transparent = void;
+  // A balance key joined, each piece ended by a NUL, with its hash, which a search compares first.
+  struct JoinedKey {
+    bool operator==(const JoinedKey&) const = default;
+
+    std::size_t hash;
+    std::string letters;
+  };
+  struct HashOf {
+    std::size_t operator()(const JoinedKey& key) const noexcept { return key.hash; }
   };
 
-  std::unordered_map<std::string, Opening, KeyHash, std::equal_to<>> openings_;
+  const JoinedKey& Join(Key key);
+
+  std::unordered_map<JoinedKey, Opening, HashOf> openings_;
+  JoinedKey row_key_;
   Balance settled_;  ///< The movements, and the openings of the keys settled.
-  std::string row_key_;
 };
 
 /// The closing balance of a RangeSum, as an aggregate for the database to work out where the rows lie; books

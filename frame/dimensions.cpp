@@ -40,13 +40,15 @@ const Dimension* FindDimensionOfColumn(std::string_view qualified_column) {
 
 std::string BalanceKeyOf(const SAC& row) {
   std::string key;
-  WriteBalanceKey(row, key);
+  for (const std::string_view piece : BalanceKeyPieces(row)) key.append(piece).append(1, '\0');
   return key;
 }
 
-void WriteBalanceKey(const SAC& row, std::string& key) {
-  key.assign(row.COMPANIA).append(1, '\0').append(row.CUENTA);
-  for (const Dimension& dimension : kDimensions) key.append(1, '\0').append(row.*dimension.balance);
+std::array<std::string_view, 2 + kDimensionCount> BalanceKeyPieces(const SAC& row) {
+  static_assert(std::size(kDimensions) == kDimensionCount);
+  std::array<std::string_view, 2 + kDimensionCount> pieces{row.COMPANIA, row.CUENTA};
+  for (std::size_t at = 0; at < kDimensionCount; ++at) pieces[at + 2] = row.*kDimensions[at].balance;
+  return pieces;
 }
 
 Sql BalanceKeyColumns() { return Sql("SAC.COMPANIA,SAC.CUENTA,?", DimensionColumns()); }

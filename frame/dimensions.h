@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Dimension {
 /// The nine that reference tables describe, the third party and the project.
 std::span<const Dimension> Dimensions();
 
+inline constexpr std::size_t kDimensionCount = 11;
+
 /// By label or plural, in any letter case; null when there is none.
 const Dimension* FindDimension(std::string_view label);
 
@@ -34,8 +37,8 @@ const Dimension* FindDimensionOfColumn(std::string_view qualified_column);
 /// What tells a balance row from the others of its period: the company, the account and every dimension.
 std::string BalanceKeyOf(const SAC& row);
 
-/// The same into `key`, whose room is kept from row to row.
-void WriteBalanceKey(const SAC& row, std::string& key);
+/// The same as the pieces of the row that make it up, where they lie.
+std::array<std::string_view, 2 + kDimensionCount> BalanceKeyPieces(const SAC& row);
 
 /// The same as columns of SAC, to group or order by.
 Sql BalanceKeyColumns();

@@ -42,6 +42,22 @@ Bound BoundOf(Period bound, std::string_view whole_year) {
 Bound FirstBound(Period first) { return BoundOf(first, "00"); }
 Bound LastBound(Period last) { return BoundOf(last, "99"); }
 
+enum class OneYear { RangeOfOne, Equality };
+
+Sql YearAndMonthRange(std::string_view table, Period first, Period last, OneYear one_year) {
+  const std::string prefix = std::string(table) + ".";
+  const Sql year = ColumnName(prefix + "ANO"), month = ColumnName(prefix + "MES");
+  const Bound from = FirstBound(first), to = LastBound(last);
+  if (from.year == to.year && one_year == OneYear::Equality)
+    return Sql("? = ? AND ? >= ? AND ? <= ?", year, from.year, month, from.month, month, to.month);
+  if (from.year == to.year) {
+    return Sql("? >= ? AND ? <= ? AND ? >= ? AND ? <= ?", year, from.year, year, to.year, month, from.month,
+               month, to.month);
+  }
+  const Sql period("(?,?)", year, month);
+  return Sql("? >= (?,?) AND ? <= (?,?)", period, from.year, from.month, period, to.year, to.month);
+}
+
 }  // namespace
 
 void SetMonthName(std::string_view month, std::string& name) {
@@ -64,15 +80,13 @@ Sql CompanyAndPeriodOrder(std::string_view table) {
 // of one: as an equality, it would count as a constant of the order and SQLite would sort the rows of an index
 // that holds it after other columns, SACTERCERO's, which come in order.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last) {
-  const std::string prefix = std::string(table) + ".";
-  const Sql year = ColumnName(prefix + "ANO"), month = ColumnName(prefix + "MES");
-  const Bound from = FirstBound(first), to = LastBound(last);
-  if (from.year == to.year) {
-    return Sql("? >= ? AND ? <= ? AND ? >= ? AND ? <= ?", year, from.year, year, to.year, month, from.month,
-               month, to.month);
-  }
-  const Sql period("(?,?)", year, month);
-  return Sql("? >= (?,?) AND ? <= (?,?)", period, from.year, from.month, period, to.year, to.month);
+  return YearAndMonthRange(table, first, last, OneYear::RangeOfOne);
+}
+
+// A statement that only sums has no order to lose, and with the year an equality SQLite seeks the months as
+// well, instead of testing them on each row.
+Sql SummedPeriodRangeCondition(std::string_view table, Period first, Period last) {
+  return YearAndMonthRange(table, first, last, OneYear::Equality);
 }
 
 Sql PeriodIndexRangeCondition(std::string_view table, Period first, Period last) {

@@ -29,6 +29,10 @@ Sql CompanyAndPeriodOrder(std::string_view table);
 /// takes in the whole of its year; an empty one lies before every period; any other is a Failure.
 Sql PeriodRangeCondition(std::string_view table, Period first, Period last);
 
+/// The same for a statement with no order, such as a sum: within one year "SAC.ANO = '2024' AND SAC.MES >= '01'
+/// AND SAC.MES <= '12'".
+Sql SummedPeriodRangeCondition(std::string_view table, Period first, Period last);
+
 /// The same as "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", which the period indexes
 /// (SACPERIODO, MCHPERIODO) seek, for a walk in their order. The books write a year with four digits and a
 /// month with two, so that joined they compare in the order of the periods; the joining costs every row,

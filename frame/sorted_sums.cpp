@@ -48,10 +48,9 @@ bool EntersAnotherAccount(const SortedSums::Key& balance_key, SortedSums::Key& a
 
 }  // namespace
 
-const std::string& SortedSums::PeriodSum::JoinedBalanceKey() {
-  joined_balance_key.clear();
-  for (const std::string& column : balance_key) joined_balance_key.append(column).append(1, '\0');
-  return joined_balance_key;
+RangeSum::Key SortedSums::PeriodSum::BalanceKeyPieces() {
+  balance_key_pieces.assign(balance_key.begin(), balance_key.end());
+  return balance_key_pieces;
 }
 
 Fields SortedSums::PeriodSum::AllFields() {
@@ -78,7 +77,7 @@ bool SortedSums::Next() {
     const std::string period = ahead_.year + ahead_.month;
     sum_.first_period = std::min(sum_.first_period, period);
     if (EntersAnotherAccount(ahead_.balance_key, account)) range.Settle();
-    range.Add(ahead_.JoinedBalanceKey(), period, ahead_.balance);
+    range.Add(ahead_.BalanceKeyPieces(), period, ahead_.balance);
   }
   sum_.balance = range.total();
   return true;
@@ -107,7 +106,7 @@ std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, cons
         groups.try_emplace(row.key, Group{.sum = {.key = row.key, .first_period = period}}).first->second;
     if (!std::exchange(group.in_account, true)) of_account.push_back(&group);
     group.sum.first_period = std::min(group.sum.first_period, period);
-    group.range.Add(row.JoinedBalanceKey(), period, row.balance);
+    group.range.Add(row.BalanceKeyPieces(), period, row.balance);
   }
   std::map<Key, Sum> sums;
   for (auto& [key, group] : groups) {

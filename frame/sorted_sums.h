@@ -40,13 +40,13 @@ class SortedSums {
  private:
   struct PeriodSum {
     Fields AllFields();
-    /// The balance key as RangeSum tells the keys apart, in room kept from row to row.
-    const std::string& JoinedBalanceKey();
+    /// The balance key's pieces for RangeSum, in room kept from row to row.
+    RangeSum::Key BalanceKeyPieces();
 
     Key key, balance_key;
     std::string year, month;
     Balance balance;
-    std::string joined_balance_key;
+    std::vector<std::string_view> balance_key_pieces;
   };
 
   PeriodSum ahead_;

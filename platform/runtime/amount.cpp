@@ -12,10 +12,13 @@ namespace talverin {
 void Amount::Overflow() { throw Failure("Hay un valor demasiado grande para ser una suma de dinero"); }
 
 Amount Amount::FromDouble(double pesos) {
+  // Every figure read passes here. Below 1e14 cents, half a cent added away from zero and cut off gives the
+  // nearest whole number wherever no tie is near, with no call to round.
   const double scaled = pesos * 100;
-  const double nearest = std::round(scaled);
-  const bool far_from_a_tie = std::abs(scaled) < 1e14 && std::abs(scaled - nearest) < 0.4;
-  if (far_from_a_tie) return Amount(static_cast<std::int64_t>(nearest));
+  if (std::abs(scaled) < 1e14) {
+    const auto nearest = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+    if (std::abs(scaled - static_cast<double>(nearest)) < 0.4) return Amount(nearest);
+  }
 
   const std::optional<Amount> amount = Parse(DecimalText(pesos));
   if (!amount) Overflow();

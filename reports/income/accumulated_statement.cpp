@@ -57,18 +57,21 @@ PerGroup<GroupForm> ComparativeForms() {
 
 Sql AccountRangeRows() {
   Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
-           PeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
+           SummedPeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
   AppendClassificationFilter(rows);
   return rows;
 }
 
-// The rows of the account in hand over the range, as far as its sum and budget read them, the latest period
-// first: the budget goes by that period's rows. SACLLAVE1 gives them backwards, with no sort.
-void BuildAccountPeriodQuery() {
+// The rows of the account in hand over the range, the latest period first: the budget goes by that period's
+// rows. SACLLAVE1 gives them backwards, with no sort. Books that sum the range themselves leave only the budget
+// to read here, which needs no figures.
+void BuildAccountPeriodQuery(bool for_budget_alone) {
+  const Sql columns = for_budget_alone
+                          ? Sql("SAC.CUENTA,?", DimensionColumns())
+                          : Sql("SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,?", BalanceKeyColumns());
   glo.SQL =
-      Sql("SELECT SAC.ANO,SAC.MES,SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,? ? ORDER BY SAC.ANO DESC,SAC.MES "
-          "DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC",
-          BalanceKeyColumns(), AccountRangeRows());
+      Sql("SELECT SAC.ANO,SAC.MES,? ? ORDER BY SAC.ANO DESC,SAC.MES DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC",
+          columns, AccountRangeRows());
 }
 
 // The company and the account are the statement's own, so the dimensions tell its balance keys apart.
@@ -103,6 +106,9 @@ class AccumulatedStatement : public GroupEngine {
   /// What a row of the account's last period in the range adds to the budget.
   virtual Amount BudgetOf(const SAC& /*row*/) { return {}; }
 
+  /// No other row of the account in hand can add to its budget.
+  virtual bool BudgetSpent() const { return true; }
+
  private:
   void Init() override {
     GroupEngine::Init();
@@ -123,7 +129,7 @@ class AccumulatedStatement : public GroupEngine {
   // A key that did not move in the last months has no row there, so the balance is the range's. Books that sum
   // the range themselves hand over only the rows that the budget reads.
   bool SumRange(AccountLine& line) {
-    BuildAccountPeriodQuery();
+    BuildAccountPeriodQuery(books_sum_ranges_);
     Amount closing, budget;
     if (books_sum_ranges_) {
       double rows = 0;
@@ -139,7 +145,8 @@ class AccumulatedStatement : public GroupEngine {
     return true;
   }
 
-  // Without `range`, reading stops after the last period's rows. False when the account has none in the range.
+  // Without `range`, reading stops after the last period's rows, or once the budget can gain nothing more.
+  // False when the account has none in the range.
   bool ReadRows(Amount& budget, RangeSum* range) {
     std::optional<std::string> last_period;
     for (Rows rows = SelectColumns(glo.SQL, kStopWithCode); rows.Next();) {
@@ -148,6 +155,7 @@ class AccumulatedStatement : public GroupEngine {
       if (period != last_period && !range) break;
       if (period == last_period) budget += BudgetOf(sac);
       if (range) range->Add(sac);
+      if (!range && BudgetSpent()) break;
     }
     return last_period.has_value();
   }
@@ -207,6 +215,8 @@ class BudgetedStatement : public AccumulatedStatement {
   bool HasBudget() const override { return true; }
 
   Amount BudgetOf(const SAC& row) override { return budget_.FetchBudgetAmount(row).uncounted; }
+
+  bool BudgetSpent() const override { return budget_.Spent(cue.CUENTA); }
 
   Budget budget_ = Budget::OfRange();
 };

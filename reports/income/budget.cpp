@@ -47,7 +47,15 @@ BudgetMatch Budget::FetchBudgetAmount(const SAC& row) {
   Account& account = accounts_.at(row.CUENTA);
   const auto found = account.amounts.find(account.CodesOf(row));
   if (found == account.amounts.end()) return {};
-  return {found->second.amount, std::exchange(found->second.uncounted, {})};
+  Account::Held& held = found->second;
+  if (std::exchange(held.matched, true)) return {held.amount, {}};
+  --account.unmatched;
+  return {held.amount, held.amount};
+}
+
+bool Budget::Spent(const std::string& account) const {
+  const auto found = accounts_.find(account);
+  return found != accounts_.end() && found->second.unmatched == 0;
 }
 
 // All at once: an account may have thousands of balance rows, and no index leads from one to its budget.
@@ -62,10 +70,9 @@ Budget::Account Budget::ReadAmounts(const SAC& row) const {
     fields.push_back(codes.*dimension->balance);
   }
   const Sql amounts("SELECT ? ?", columns, BudgetRows(row.CUENTA, periods_));
-  for (Rows rows = Select(amounts, fields, kStopWithCode); rows.Next();) {
-    BudgetMatch& match = account.amounts[account.CodesOf(codes)];
-    match.uncounted = match.amount += amount;
-  }
+  for (Rows rows = Select(amounts, fields, kStopWithCode); rows.Next();)
+    account.amounts[account.CodesOf(codes)].amount += amount;
+  account.unmatched = account.amounts.size();
   return account;
 }
 

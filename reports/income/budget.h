@@ -28,14 +28,24 @@ class Budget {
 
   BudgetMatch FetchBudgetAmount(const SAC& row);
 
+  /// Every amount of the account has matched a row already, so that no other row of it adds to a total; false
+  /// for an account not yet asked for.
+  bool Spent(const std::string& account) const;
+
  private:
   using Codes = std::vector<std::string>;
 
   struct Account {
     Codes CodesOf(const SAC& row) const;
 
+    struct Held {
+      Amount amount;
+      bool matched = false;
+    };
+
     std::vector<const Dimension*> dimensions;
-    std::map<Codes, BudgetMatch> amounts;
+    std::map<Codes, Held> amounts;
+    std::size_t unmatched = 0;
   };
 
   explicit Budget(Sql periods) : periods_(std::move(periods)) {}

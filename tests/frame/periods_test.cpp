@@ -43,18 +43,31 @@ TEST(PeriodRanges, AreReadThroughThePeriodIndexes) {
   }
 }
 
-// Every row passes the range's condition, so it must not join the year and the month for it.
+// Every row passes the range's condition, so it must not join the year and the month for it. A sum, which keeps
+// no order, seeks the months of one year as well.
 TEST(PeriodRanges, SeekTheYearAndMonthAfterTheAccount) {
   const Books books;
-  const std::pair<Period, const char*> ranges[] = {
-      {{"2023", "12"}, "(COMPANIA=? AND CUENTA=? AND (ANO,MES)>(?,?) AND (ANO,MES)<(?,?))"},
-      {{"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO>? AND ANO<?)"}};
-  for (const auto& [first, seek] : ranges) {
-    const std::string range = PeriodRangeCondition("SAC", first, {"2024", "03"}).text();
-    EXPECT_THAT(books.Query("EXPLAIN QUERY PLAN SELECT SAC.SALDOINICIAL FROM SAC WHERE SAC.COMPANIA = '01' AND "
-                            "SAC.CUENTA = '4135' AND " +
-                            range),
-                Contains(HasSubstr(std::string("COVERING INDEX SACLLAVE1 ") + seek)));
+  const struct {
+    Sql (*condition)(std::string_view, Period, Period);
+    Period first;
+    const char* seek;
+  } ranges[] = {
+      {PeriodRangeCondition,
+       {"2023", "12"},
+       "(COMPANIA=? AND CUENTA=? AND (ANO,MES)>(?,?) AND (ANO,MES)<(?,?))"},
+      {PeriodRangeCondition, {"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO>? AND ANO<?)"},
+      {SummedPeriodRangeCondition,
+       {"2023", "12"},
+       "(COMPANIA=? AND CUENTA=? AND (ANO,MES)>(?,?) AND (ANO,MES)<(?,?))"},
+      {SummedPeriodRangeCondition, {"2024", "02"}, "(COMPANIA=? AND CUENTA=? AND ANO=? AND MES>? AND MES<?)"}};
+  for (const auto& [condition, first, seek] : ranges) {
+    const std::string range = condition("SAC", first, {"2024", "03"}).text();
+    EXPECT_THAT(
+        books.Query("EXPLAIN QUERY PLAN SELECT SUM(SAC.SALDOINICIAL) FROM SAC WHERE SAC.COMPANIA = '01' "
+                    "AND SAC.CUENTA = '4135' AND " +
+                    range),
+        Contains(HasSubstr(std::string("COVERING INDEX SACLLAVE1 ") + seek)))
+        << range;
   }
 }
 

@@ -196,13 +196,26 @@ TEST(Gruv, FindsAReferenceTableInAnyCaseAndInThePlural) {
 // A key that first has a row in a later period brings its opening balance with it.
 TEST(RangeSum, EachKeyOpensWithItsEarliestPeriodWhateverTheOrder) {
   const auto cents = Amount::FromCents;
+  const std::string_view a[] = {"a"}, b[] = {"b"};
   RangeSum sum;
-  sum.Add("a", "202401", {cents(150), cents(7), cents(0)});
-  sum.Add("a", "202312", {cents(60), cents(50), cents(0)});
-  sum.Add("b", "202402", {cents(30), cents(0), cents(5)});
-  sum.Add("a", "202402", {cents(157), cents(0), cents(2)});
-  sum.Add("a", "202312", {cents(40), cents(0), cents(0)});
+  sum.Add(a, "202401", {cents(150), cents(7), cents(0)});
+  sum.Add(a, "202312", {cents(60), cents(50), cents(0)});
+  sum.Add(b, "202402", {cents(30), cents(0), cents(5)});
+  sum.Add(a, "202402", {cents(157), cents(0), cents(2)});
+  sum.Add(a, "202312", {cents(40), cents(0), cents(0)});
   EXPECT_EQ(sum.total(), (Balance{cents(130), cents(57), cents(7)}));
+}
+
+// The pieces tell the keys apart, not only their letters: "a" then "b" is not "ab" then nothing.
+TEST(RangeSum, KeysOfTheSameLettersInOtherPiecesAreOtherKeys) {
+  const auto cents = Amount::FromCents;
+  const std::string_view split[] = {"a", "b"}, whole[] = {"ab", ""}, longer[] = {"a", "b", ""};
+  RangeSum sum;
+  sum.Add(split, "202401", {cents(100), {}, {}});
+  sum.Add(whole, "202402", {cents(40), {}, {}});
+  sum.Add(longer, "202403", {cents(2), {}, {}});
+  sum.Add(split, "202403", {cents(1000), {}, {}});
+  EXPECT_EQ(sum.total().opening, cents(142));
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST(Amount, RoundsHalfAwayFromZeroByTheDecimalText) {
                                                   {1e-9, "0.00"},
                                                   {-0.004, "0.00"},
                                                   {0.995, "1.00"},
+                                                  {-1'234'567.89, "-1234567.89"},
+                                                  {-0.6, "-0.60"},
                                                   {9'999'999'999'999.99, "9999999999999.99"},
                                                   {5e16, "50000000000000000.00"}};
   for (const auto& [stored, text] : cases) EXPECT_EQ(Amount::FromDouble(stored).ToText(), text);
