@@ -1,8 +1,6 @@
 #include "frame/balance.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "frame/dimensions.h"
 #include "frame/sorted_sums.h"
@@ -27,50 +25,11 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
   return sum;
 }
 
-namespace {
-
-std::uint64_t WordOf(const char* letters, std::size_t count) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, letters, count);
-  return word;
-}
-
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
-  hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-  return hash ^ (hash >> 29);
-}
-
-// Eight letters at a time: every balance row's key is hashed, and a multiplication for each letter would chain
-// dozens of them on every row.
-std::size_t HashOfLetters(std::string_view letters) {
-  std::uint64_t hash = letters.size();
-  std::size_t at = 0;
-  for (; at + 8 <= letters.size(); at += 8) hash = Mixed(hash, WordOf(letters.data() + at, 8));
-  if (at < letters.size()) hash = Mixed(hash, WordOf(letters.data() + at, letters.size() - at));
-  return hash;
-}
-
-}  // namespace
-
-const RangeSum::JoinedKey& RangeSum::Join(Key key) {
-  std::size_t size = key.size();
-  for (const std::string_view piece : key) size += piece.size();
-  row_key_.letters.resize(size);
-  char* next = row_key_.letters.data();
-  for (const std::string_view piece : key) {
-    next = std::ranges::copy(piece, next).out;
-    *next++ = '\0';
-  }
-  row_key_.hash = HashOfLetters(row_key_.letters);
-  return row_key_;
-}
-
 void RangeSum::Add(Key key, std::string_view period, const Balance& balance) {
-  auto found = openings_.find(Join(key));
-  if (found == openings_.end()) found = openings_.emplace(row_key_, Opening{std::string(period), {}}).first;
-  Opening& opening = found->second;
-  if (period < opening.period) opening = {std::string(period), {}};
-  if (period == opening.period) opening.amount += balance.opening;
+  KeyOpenings::Opening& opening = openings_.Find(key, period);
+  const int order = period.compare(opening.period);
+  if (order < 0) opening = {std::string(period), {}};
+  if (order <= 0) opening.amount += balance.opening;
   settled_ += {{}, balance.debits, balance.credits};
 }
 
@@ -78,12 +37,12 @@ void RangeSum::Add(const SAC& row) { Add(BalanceKeyPieces(row), row.ANO + row.ME
 
 void RangeSum::Settle() {
   settled_.opening = total().opening;
-  openings_.clear();
+  openings_.Clear();
 }
 
 Balance RangeSum::total() const {
   Balance total = settled_;
-  for (const auto& [key, opening] : openings_) total.opening += opening.amount;
+  total.opening += openings_.Total();
   return total;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "frame/key_openings.h"
 #include "platform/data/select.h"
 #include "platform/runtime/source.h"
 
@@ -41,7 +40,7 @@ class RangeSum {
  public:
   /// The pieces that tell a balance key from the others as a row holds them, such as the company, the account
   /// and each dimension. Every row of one sum names its key with the same pieces.
-  using Key = std::span<const std::string_view>;
+  using Key = KeyOpenings::Key;
 
   /// The period is the year followed by the month. Rows may come in any order.
   void Add(Key key, std::string_view period, const Balance& balance);
@@ -53,26 +52,7 @@ class RangeSum {
   Balance total() const;
 
  private:
-  struct Opening {
-    std::string period;
-    Amount amount;
-  };
-
-  // A balance key joined, each piece ended by a NUL, with its hash, which a search compares first.
-  struct JoinedKey {
-    bool operator==(const JoinedKey&) const = default;
-
-    std::size_t hash;
-    std::string letters;
-  };
-  struct HashOf {
-    std::size_t operator()(const JoinedKey& key) const noexcept { return key.hash; }
-  };
-
-  const JoinedKey& Join(Key key);
-
-  std::unordered_map<JoinedKey, Opening, HashOf> openings_;
-  JoinedKey row_key_;
+  KeyOpenings openings_;
   Balance settled_;  ///< The movements, and the openings of the keys settled.
 };
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "frame/balance.h"
 #include "frame/run_document.h"
 #include "platform/data/globals.h"
@@ -216,6 +219,25 @@ TEST(RangeSum, KeysOfTheSameLettersInOtherPiecesAreOtherKeys) {
   sum.Add(longer, "202403", {cents(2), {}, {}});
   sum.Add(split, "202403", {cents(1000), {}, {}});
   EXPECT_EQ(sum.total().opening, cents(142));
+}
+
+// Thousands of keys, met again in an earlier and a later period after the table has grown many times.
+TEST(RangeSum, FindsEachOfManyKeysAgainAsItGrows) {
+  const auto cents = Amount::FromCents;
+  std::vector<std::string> names;
+  for (int at = 0; at < 5000; ++at) names.push_back("9002" + std::to_string(at * 7919));
+  const auto add = [&](RangeSum& sum, int at, const char* period, int opening) {
+    const std::string_view key[] = {"01", names[at], at % 3 == 0 ? "BOG" : ""};
+    sum.Add(key, period, {cents(opening), cents(1), {}});
+  };
+  RangeSum sum;
+  for (int at = 0; at < 5000; ++at) add(sum, at, "202402", 1);
+  for (int at = 0; at < 5000; at += 2) add(sum, at, "202401", 2);
+  for (int at = 0; at < 5000; ++at) add(sum, at, "202403", 100);
+  EXPECT_EQ(sum.total(), (Balance{cents(7500), cents(12500), {}}));
+  sum.Settle();
+  add(sum, 1, "202401", 30);
+  EXPECT_EQ(sum.total().opening, cents(7530));
 }
 
 }  // namespace
