@@ -55,7 +55,8 @@ constexpr int kAmounts = 3, kKeyStart = 2;
 class RangeClosingGroup : public AggregateGroup {
  public:
   void Add(std::span<const Amount> amounts, std::span<const std::string_view> texts) override {
-    period_.assign(texts[0]).append(texts[1]);
+    period_.clear();
+    period_.append(texts[0]).append(texts[1]);
     sum_.Add(texts.subspan(kKeyStart), period_, {amounts[0], amounts[1], amounts[2]});
   }
 

@@ -58,7 +58,12 @@ void UpperInSpanish(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// Every figure that a sum of ours reads passes here, and the books store nearly all of them as doubles.
 void StoreAmount(sqlite3_value* value, Amount& amount) {
+  if (sqlite3_value_type(value) == SQLITE_FLOAT) {
+    amount = Amount::FromDouble(sqlite3_value_double(value));
+    return;
+  }
   if (!Store(value, amount)) throw Failure("Valor no válido en una suma: " + Quotable(Clip(TextOf(value))));
 }
 
