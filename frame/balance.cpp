@@ -4,6 +4,7 @@
 
 #include "frame/dimensions.h"
 #include "frame/sorted_sums.h"
+#include "platform/data/database.h"
 
 namespace talverin {
 
@@ -25,15 +26,15 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
   return sum;
 }
 
-void RangeSum::Add(Key key, std::string_view period, const Balance& balance) {
+void RangeSum::Add(Key key, Period period, const Balance& balance) {
   KeyOpenings::Opening& opening = openings_.Find(key, period);
-  const int order = period.compare(opening.period);
-  if (order < 0) opening = {std::string(period), {}};
+  const int order = opening.Compare(period);
+  if (order < 0) opening = {std::string(period.year), std::string(period.month), {}};
   if (order <= 0) opening.amount += balance.opening;
   settled_ += {{}, balance.debits, balance.credits};
 }
 
-void RangeSum::Add(const SAC& row) { Add(BalanceKeyPieces(row), row.ANO + row.MES, BalanceOf(row)); }
+void RangeSum::Add(const SAC& row) { Add(BalanceKeyPieces(row), {row.ANO, row.MES}, BalanceOf(row)); }
 
 void RangeSum::Settle() {
   settled_.opening = total().opening;
@@ -55,31 +56,42 @@ constexpr int kAmounts = 3, kKeyStart = 2;
 class RangeClosingGroup : public AggregateGroup {
  public:
   void Add(std::span<const Amount> amounts, std::span<const std::string_view> texts) override {
-    period_.clear();
-    period_.append(texts[0]).append(texts[1]);
-    sum_.Add(texts.subspan(kKeyStart), period_, {amounts[0], amounts[1], amounts[2]});
+    sum_.Add(texts.subspan(kKeyStart), {texts[0], texts[1]}, {amounts[0], amounts[1], amounts[2]});
   }
 
   Amount Answer() const override { return sum_.total().Closing(); }
 
  private:
   RangeSum sum_;
-  std::string period_;
 };
+
+// The dimensions apart, or joined as one text.
+const Aggregate& RangeClosingAggregate(bool dimensions_joined) {
+  const auto aggregate = [](const char* name, std::size_t key_texts) {
+    return Aggregate{
+        .name = name, .amounts = kAmounts, .texts = kKeyStart + static_cast<int>(key_texts), .start = [] {
+          return std::make_unique<RangeClosingGroup>();
+        }};
+  };
+  static const Aggregate apart = aggregate("RANGE_CLOSING", Dimensions().size()),
+                         joined = aggregate("RANGE_CLOSING_JOINED", 1);
+  return dimensions_joined ? joined : apart;
+}
 
 }  // namespace
 
-const Aggregate& RangeClosing() {
-  static const Aggregate aggregate{.name = "RANGE_CLOSING",
-                                   .amounts = kAmounts,
-                                   .texts = kKeyStart + static_cast<int>(Dimensions().size()),
-                                   .start = [] { return std::make_unique<RangeClosingGroup>(); }};
-  return aggregate;
+std::optional<RangeClosing> RangeClosing::Offered() {
+  const bool dimensions_joined = books().HasIndex("SACRANGO");
+  if (!books().Offer(RangeClosingAggregate(dimensions_joined))) return std::nullopt;
+  return RangeClosing(dimensions_joined);
 }
 
-Sql RangeClosingOfAccount() {
-  return Sql("?(SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,SAC.ANO,SAC.MES,?)",
-             Sql::Trusted(RangeClosing().name), DimensionColumns());
+// SQLite would rather read SACLLAVE1, which holds every dimension apart, and then join them on every row.
+Sql RangeClosing::OfAccount(const Sql& year_of_rows, const Sql& condition) const {
+  return Sql("?(SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,?,SAC.MES,?),COUNT(*) FROM SAC ? WHERE ?",
+             Sql::Trusted(RangeClosingAggregate(dimensions_joined_).name), year_of_rows,
+             dimensions_joined_ ? JoinedDimensions() : DimensionColumns(),
+             Sql::Trusted(dimensions_joined_ ? "INDEXED BY SACRANGO" : ""), condition);
 }
 
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,10 @@ class RangeSum {
   /// The pieces that tell a balance key from the others as a row holds them, such as the company, the account
   /// and each dimension. Every row of one sum names its key with the same pieces.
   using Key = KeyOpenings::Key;
+  using Period = KeyOpenings::Period;
 
-  /// The period is the year followed by the month. Rows may come in any order.
-  void Add(Key key, std::string_view period, const Balance& balance);
+  /// Rows may come in any order.
+  void Add(Key key, Period period, const Balance& balance);
   void Add(const SAC& row);
 
   /// All the rows of the keys added so far have come: only their sum is kept.
@@ -56,12 +58,22 @@ class RangeSum {
   Balance settled_;  ///< The movements, and the openings of the keys settled.
 };
 
-/// The closing balance of a RangeSum, as an aggregate for the database to work out where the rows lie; books
-/// that cannot run it refuse its Offer, and the caller adds the rows to a RangeSum itself.
-const Aggregate& RangeClosing();
+/// The closing balance of a RangeSum, as an aggregate for the database to work out where the rows lie. Books
+/// that hold SACRANGO hand each row's dimensions over joined, from that index; others hand them over apart.
+class RangeClosing {
+ public:
+  /// None where the books cannot run it: the caller then adds the rows to a RangeSum itself.
+  static std::optional<RangeClosing> Offered();
 
-/// The call of RangeClosing on the balance rows of one account, whose dimensions tell their keys apart.
-Sql RangeClosingOfAccount();
+  /// "RANGE_CLOSING(...),COUNT(*) FROM SAC ... WHERE condition": the closing balance of the rows of one account
+  /// that `condition` selects, and how many they are. Their year is `year_of_rows`, such as "SAC.ANO".
+  Sql OfAccount(const Sql& year_of_rows, const Sql& condition) const;
+
+ private:
+  explicit RangeClosing(bool dimensions_joined) : dimensions_joined_(dimensions_joined) {}
+
+  bool dimensions_joined_;
+};
 
 /// The RangeSum of the balance rows that "FROM SAC WHERE ..." selects.
 Balance SumBalancesOverRange(const Sql& rows, Refusal refusal = {});

@@ -53,6 +53,13 @@ std::array<std::string_view, 2 + kDimensionCount> BalanceKeyPieces(const SAC& ro
 
 Sql BalanceKeyColumns() { return Sql("SAC.COMPANIA,SAC.CUENTA,?", DimensionColumns()); }
 
+Sql JoinedDimensions() {
+  std::string joined;
+  for (const Dimension& dimension : kDimensions)
+    joined += (joined.empty() ? "(SAC." : " || char(0) || SAC.") + std::string(dimension.column);
+  return Sql::Trusted(joined + ")");
+}
+
 Sql DimensionColumns() {
   Sql columns;
   for (const Dimension& dimension : kDimensions)

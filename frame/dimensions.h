@@ -46,4 +46,8 @@ Sql BalanceKeyColumns();
 /// Those of the balance key that follow the company and the account.
 Sql DimensionColumns();
 
+/// "(SAC.UBICACION || char(0) || SAC.IDTERCERO || ...)": the dimensions of a balance row joined as one text, as
+/// SACRANGO holds it, each but the last followed by a zero letter so that no two keys join alike.
+Sql JoinedDimensions();
+
 }  // namespace talverin

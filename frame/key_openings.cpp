@@ -6,10 +6,16 @@
 namespace talverin {
 namespace {
 
-std::uint64_t WordOf(const char* letters, std::size_t count) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, letters, count);
-  return word;
+// The pieces are a few letters each: copies of a known size compile to moves, where a call to memcpy for each
+// piece would cost more than the letters.
+char* CopyLetters(std::string_view piece, char* to) {
+  const char* from = piece.data();
+  std::size_t left = piece.size();
+  for (; left >= 8; left -= 8, from += 8, to += 8) std::memcpy(to, from, 8);
+  if (left & 4) std::memcpy(to, from, 4), from += 4, to += 4;
+  if (left & 2) std::memcpy(to, from, 2), from += 2, to += 2;
+  if (left & 1) *to++ = *from;
+  return to;
 }
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
@@ -17,31 +23,26 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
   return hash ^ (hash >> 29);
 }
 
-// A multiplication for each letter would chain dozens of them on every row.
-std::uint64_t HashOfLetters(std::string_view letters) {
-  std::uint64_t hash = letters.size();
-  std::size_t at = 0;
-  for (; at + 8 <= letters.size(); at += 8) hash = Mixed(hash, WordOf(letters.data() + at, 8));
-  if (at < letters.size()) hash = Mixed(hash, WordOf(letters.data() + at, letters.size() - at));
-  return hash;
-}
-
 }  // namespace
 
-KeyOpenings::Opening& KeyOpenings::Find(Key key, std::string_view period) {
+int KeyOpenings::Opening::Compare(Period period) const {
+  const int by_year = period.year.compare(year);
+  return by_year != 0 ? by_year : period.month.compare(month);
+}
+
+KeyOpenings::Opening& KeyOpenings::Find(Key key, Period period) {
   Join(key);
-  const std::uint64_t hash = HashOfLetters(letters_);
+  Word hash = joined_letters_;
+  for (const Word word : joined_) hash = Mixed(hash, word);
   // At most half the slots are taken, so that a search meets an empty one soon.
   if (2 * (entries_.size() + 1) > slots_.size()) Grow();
   for (std::size_t at = FirstSlot(hash);; at = NextSlot(at)) {
     Slot& slot = slots_[at];
     if (slot.entry == 0) {
-      entries_.push_back({hash, letters_, {std::string(period), {}}});
-      slot = {hash, static_cast<std::uint32_t>(entries_.size())};
-      return entries_.back().opening;
+      slot = {hash, static_cast<std::uint32_t>(entries_.size() + 1)};
+      return Add(hash, period);
     }
-    Entry& entry = entries_[slot.entry - 1];
-    if (slot.hash == hash && entry.letters == letters_) return entry.opening;
+    if (slot.hash == hash && IsJoined(entries_[slot.entry - 1])) return entries_[slot.entry - 1].opening;
   }
 }
 
@@ -54,17 +55,36 @@ Amount KeyOpenings::Total() const {
 void KeyOpenings::Clear() {
   entries_.clear();
   slots_.clear();
+  keys_.clear();
 }
 
 void KeyOpenings::Join(Key key) {
-  std::size_t size = key.size();
-  for (const std::string_view piece : key) size += piece.size();
-  letters_.resize(size);
-  char* next = letters_.data();
-  for (const std::string_view piece : key) {
-    next = std::ranges::copy(piece, next).out;
-    *next++ = '\0';
+  std::size_t letters = key.size();
+  for (const std::string_view piece : key) letters += piece.size();
+  joined_letters_ = letters;
+  joined_.assign((letters + sizeof(Word) - 1) / sizeof(Word), 0);
+  char* next = reinterpret_cast<char*>(joined_.data());
+  // The zero after each piece is already there.
+  for (const std::string_view piece : key) next = CopyLetters(piece, next) + 1;
+}
+
+bool KeyOpenings::IsJoined(const Entry& entry) const {
+  if (entry.letters != joined_letters_) return false;
+  const Word* kept = keys_.data() + entry.first_word;
+  for (const Word word : joined_) {
+    if (*kept++ != word) return false;
   }
+  return true;
+}
+
+KeyOpenings::Opening& KeyOpenings::Add(Word hash, Period period) {
+  const auto first_word = static_cast<std::uint32_t>(keys_.size());
+  keys_.insert(keys_.end(), joined_.begin(), joined_.end());
+  entries_.push_back({hash,
+                      first_word,
+                      static_cast<std::uint32_t>(joined_letters_),
+                      {std::string(period.year), std::string(period.month), {}}});
+  return entries_.back().opening;
 }
 
 void KeyOpenings::Grow() {
@@ -77,7 +97,7 @@ void KeyOpenings::Grow() {
 }
 
 // The slots are a power of two, so the low bits of the hash choose one, and the search goes on round them.
-std::size_t KeyOpenings::FirstSlot(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
+std::size_t KeyOpenings::FirstSlot(Word hash) const { return hash & (slots_.size() - 1); }
 
 std::size_t KeyOpenings::NextSlot(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
 

@@ -89,6 +89,11 @@ Sql SummedPeriodRangeCondition(std::string_view table, Period first, Period last
   return YearAndMonthRange(table, first, last, OneYear::Equality);
 }
 
+Sql YearOfSummedRows(std::string_view table, Period first, Period last) {
+  const Bound from = FirstBound(first), to = LastBound(last);
+  return from.year == to.year ? Sql("?", from.year) : ColumnName(std::string(table) + ".ANO");
+}
+
 Sql PeriodIndexRangeCondition(std::string_view table, Period first, Period last) {
   const Sql period = PeriodText(table);
   return Sql("? >= ? AND ? <= ?", period, FirstBound(first).Joined(), period, LastBound(last).Joined());

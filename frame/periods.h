@@ -33,6 +33,10 @@ Sql PeriodRangeCondition(std::string_view table, Period first, Period last);
 /// AND SAC.MES <= '12'".
 Sql SummedPeriodRangeCondition(std::string_view table, Period first, Period last);
 
+/// The year of each row that SummedPeriodRangeCondition selects: within one year the range's own, which the
+/// books then need not read from every row; otherwise "SAC.ANO".
+Sql YearOfSummedRows(std::string_view table, Period first, Period last);
+
 /// The same as "SAC.ANO || SAC.MES >= '202311' AND SAC.ANO || SAC.MES <= '202402'", which the period indexes
 /// (SACPERIODO, MCHPERIODO) seek, for a walk in their order. The books write a year with four digits and a
 /// month with two, so that joined they compare in the order of the periods; the joining costs every row,

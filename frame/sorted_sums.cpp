@@ -77,7 +77,7 @@ bool SortedSums::Next() {
     const std::string period = ahead_.year + ahead_.month;
     sum_.first_period = std::min(sum_.first_period, period);
     if (EntersAnotherAccount(ahead_.balance_key, account)) range.Settle();
-    range.Add(ahead_.BalanceKeyPieces(), period, ahead_.balance);
+    range.Add(ahead_.BalanceKeyPieces(), {ahead_.year, ahead_.month}, ahead_.balance);
   }
   sum_.balance = range.total();
   return true;
@@ -106,7 +106,7 @@ std::map<SortedSums::Key, SortedSums::Sum> SortedSums::All(const Sql& rows, cons
         groups.try_emplace(row.key, Group{.sum = {.key = row.key, .first_period = period}}).first->second;
     if (!std::exchange(group.in_account, true)) of_account.push_back(&group);
     group.sum.first_period = std::min(group.sum.first_period, period);
-    group.range.Add(row.BalanceKeyPieces(), period, row.balance);
+    group.range.Add(row.BalanceKeyPieces(), {row.year, row.month}, row.balance);
   }
   std::map<Key, Sum> sums;
   for (auto& [key, group] : groups) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/data/aggregate.h"
 #include "platform/data/sql.h"
@@ -52,6 +53,9 @@ class Database {
   /// Lets every later statement call the aggregate by its name. False where the engine cannot run it: the
   /// caller then reads the rows and does the same work itself.
   virtual bool Offer(const Aggregate& /*aggregate*/) { return false; }
+
+  /// Whether the books hold the index of tables.def so named: books made before it was do not.
+  virtual bool HasIndex(std::string_view /*name*/) { return false; }
 };
 
 /// A transaction on a connection of its own; without Commit, nothing of it remains.

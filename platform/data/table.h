@@ -28,6 +28,8 @@ struct Key {
   /// Those of them that a sum by the key reads. No line holds them long, so that an engine which refuses a long
   /// index entry holds them too.
   std::vector<std::string> summed;
+  /// The index serves only where it holds what it carries: an engine that cannot is not given it.
+  bool only_where_carried = false;
 };
 
 struct Table {

@@ -54,6 +54,7 @@ void AddKey(Table& table, const char* name, const char* parts, bool unique) {
 #define INDEX(name, parts) AddKey(table, #name, parts, false);
 #define CARRYING(columns) table.keys.back().carried = Split(columns, ',');
 #define SUMMING(columns) table.keys.back().summed = Split(columns, ',');
+#define ONLY_WHERE_CARRIED table.keys.back().only_where_carried = true;
 #define ORDER_OF_POSTING table.own_order = {"ROWID"};
 #define END_TABLE \
   return table;   \

@@ -19,6 +19,7 @@ namespace talverin {
 #define INDEX(name, parts)
 #define CARRYING(columns)
 #define SUMMING(columns)
+#define ONLY_WHERE_CARRIED
 #define ORDER_OF_POSTING
 #define END_TABLE \
   }               \

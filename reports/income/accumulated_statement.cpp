@@ -55,11 +55,11 @@ PerGroup<GroupForm> ComparativeForms() {
   return forms;
 }
 
-Sql AccountRangeRows() {
-  Sql rows("FROM SAC WHERE SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
-           SummedPeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
-  AppendClassificationFilter(rows);
-  return rows;
+Sql AccountRangeCondition() {
+  Sql condition("SAC.COMPANIA = ? AND SAC.CUENTA = ? AND ?", glo.CIAUSR, cue.CUENTA,
+                SummedPeriodRangeCondition("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL}));
+  AppendClassificationFilter(condition);
+  return condition;
 }
 
 // The rows of the account in hand over the range, the latest period first: the budget goes by that period's
@@ -70,12 +70,16 @@ void BuildAccountPeriodQuery(bool for_budget_alone) {
                           ? Sql("SAC.CUENTA,?", DimensionColumns())
                           : Sql("SAC.SALDOINICIAL,SAC.DEBITOS,SAC.CREDITOS,?", BalanceKeyColumns());
   glo.SQL =
-      Sql("SELECT SAC.ANO,SAC.MES,? ? ORDER BY SAC.ANO DESC,SAC.MES DESC,SAC.IDTERCERO DESC,SAC.ROWID DESC",
-          columns, AccountRangeRows());
+      Sql("SELECT SAC.ANO,SAC.MES,? FROM SAC WHERE ? ORDER BY SAC.ANO DESC,SAC.MES DESC,SAC.IDTERCERO DESC,"
+          "SAC.ROWID DESC",
+          columns, AccountRangeCondition());
 }
 
 // The company and the account are the statement's own, so the dimensions tell its balance keys apart.
-Sql AccountClosingQuery() { return Sql("SELECT ?,COUNT(*) ?", RangeClosingOfAccount(), AccountRangeRows()); }
+Sql AccountClosingQuery(const RangeClosing& closing) {
+  const Sql year = YearOfSummedRows("SAC", {glo.ANO, glo.MES}, {glo.ANO_FINAL, glo.MES_FINAL});
+  return Sql("SELECT ?", closing.OfAccount(year, AccountRangeCondition()));
+}
 
 // Each account's balance at the end of the range.
 class AccumulatedStatement : public GroupEngine {
@@ -113,7 +117,7 @@ class AccumulatedStatement : public GroupEngine {
   void Init() override {
     GroupEngine::Init();
     SetMonthName(glo.MES_FINAL, DESCRIMESFIN);
-    books_sum_ranges_ = books().Offer(RangeClosing());
+    range_closing_ = RangeClosing::Offered();
   }
 
   void PrintGroupAccounts(Group group) override {
@@ -129,11 +133,11 @@ class AccumulatedStatement : public GroupEngine {
   // A key that did not move in the last months has no row there, so the balance is the range's. Books that sum
   // the range themselves hand over only the rows that the budget reads.
   bool SumRange(AccountLine& line) {
-    BuildAccountPeriodQuery(books_sum_ranges_);
+    BuildAccountPeriodQuery(range_closing_.has_value());
     Amount closing, budget;
-    if (books_sum_ranges_) {
+    if (range_closing_) {
       double rows = 0;
-      SelectOne(AccountClosingQuery(), {closing, rows}, kStopWithCode);
+      SelectOne(AccountClosingQuery(*range_closing_), {closing, rows}, kStopWithCode);
       if (rows == 0) return false;
       if (HasBudget()) ReadRows(budget, nullptr);
     } else {
@@ -168,7 +172,7 @@ class AccumulatedStatement : public GroupEngine {
   }
 
   std::string DESCRIMESFIN;
-  bool books_sum_ranges_ = false;
+  std::optional<RangeClosing> range_closing_;
 };
 
 class PlainStatement : public AccumulatedStatement {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frame/dimensions.h"
 #include "platform/runtime/failure.h"
 #include "tests/support/books.h"
 
@@ -66,7 +67,7 @@ TEST(PeriodRanges, SeekTheYearAndMonthAfterTheAccount) {
         books.Query("EXPLAIN QUERY PLAN SELECT SUM(SAC.SALDOINICIAL) FROM SAC WHERE SAC.COMPANIA = '01' "
                     "AND SAC.CUENTA = '4135' AND " +
                     range),
-        Contains(HasSubstr(std::string("COVERING INDEX SACLLAVE1 ") + seek)))
+        Contains(testing::AllOf(HasSubstr("COVERING INDEX SAC"), HasSubstr(seek))))
         << range;
   }
 }
@@ -86,6 +87,19 @@ TEST(PeriodRanges, LeaveTheOrderOfAnIndexThatHoldsThemAfterOtherColumns) {
                        testing::Not(Contains(HasSubstr("TEMP B-TREE")))))
         << range;
   }
+}
+
+// The sums of an account's range take each row's dimensions joined from SACRANGO, whose expression must be the
+// same to the letter, or SQLite joins them again on every row.
+TEST(PeriodRanges, SumAnAccountsRangeWithTheDimensionsThatSacrangoHoldsJoined) {
+  const Books books;
+  const std::string range = SummedPeriodRangeCondition("SAC", {"2023", "12"}, {"2024", "02"}).text();
+  const Lines program = books.Query("EXPLAIN SELECT COUNT(" + JoinedDimensions().text() +
+                                    ") FROM SAC INDEXED BY SACRANGO WHERE SAC.COMPANIA = '01' AND "
+                                    "SAC.CUENTA = '4135' AND " +
+                                    range);
+  EXPECT_THAT(program, Contains(HasSubstr("Column")));
+  EXPECT_THAT(program, testing::Not(Contains(HasSubstr("Concat"))));
 }
 
 }  // namespace

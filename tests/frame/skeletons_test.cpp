@@ -201,11 +201,11 @@ TEST(RangeSum, EachKeyOpensWithItsEarliestPeriodWhateverTheOrder) {
   const auto cents = Amount::FromCents;
   const std::string_view a[] = {"a"}, b[] = {"b"};
   RangeSum sum;
-  sum.Add(a, "202401", {cents(150), cents(7), cents(0)});
-  sum.Add(a, "202312", {cents(60), cents(50), cents(0)});
-  sum.Add(b, "202402", {cents(30), cents(0), cents(5)});
-  sum.Add(a, "202402", {cents(157), cents(0), cents(2)});
-  sum.Add(a, "202312", {cents(40), cents(0), cents(0)});
+  sum.Add(a, {"2024", "01"}, {cents(150), cents(7), cents(0)});
+  sum.Add(a, {"2023", "12"}, {cents(60), cents(50), cents(0)});
+  sum.Add(b, {"2024", "02"}, {cents(30), cents(0), cents(5)});
+  sum.Add(a, {"2024", "02"}, {cents(157), cents(0), cents(2)});
+  sum.Add(a, {"2023", "12"}, {cents(40), cents(0), cents(0)});
   EXPECT_EQ(sum.total(), (Balance{cents(130), cents(57), cents(7)}));
 }
 
@@ -214,10 +214,10 @@ TEST(RangeSum, KeysOfTheSameLettersInOtherPiecesAreOtherKeys) {
   const auto cents = Amount::FromCents;
   const std::string_view split[] = {"a", "b"}, whole[] = {"ab", ""}, longer[] = {"a", "b", ""};
   RangeSum sum;
-  sum.Add(split, "202401", {cents(100), {}, {}});
-  sum.Add(whole, "202402", {cents(40), {}, {}});
-  sum.Add(longer, "202403", {cents(2), {}, {}});
-  sum.Add(split, "202403", {cents(1000), {}, {}});
+  sum.Add(split, {"2024", "01"}, {cents(100), {}, {}});
+  sum.Add(whole, {"2024", "02"}, {cents(40), {}, {}});
+  sum.Add(longer, {"2024", "03"}, {cents(2), {}, {}});
+  sum.Add(split, {"2024", "03"}, {cents(1000), {}, {}});
   EXPECT_EQ(sum.total().opening, cents(142));
 }
 
@@ -226,17 +226,17 @@ TEST(RangeSum, FindsEachOfManyKeysAgainAsItGrows) {
   const auto cents = Amount::FromCents;
   std::vector<std::string> names;
   for (int at = 0; at < 5000; ++at) names.push_back("9002" + std::to_string(at * 7919));
-  const auto add = [&](RangeSum& sum, int at, const char* period, int opening) {
+  const auto add = [&](RangeSum& sum, int at, const char* month, int opening) {
     const std::string_view key[] = {"01", names[at], at % 3 == 0 ? "BOG" : ""};
-    sum.Add(key, period, {cents(opening), cents(1), {}});
+    sum.Add(key, {"2024", month}, {cents(opening), cents(1), {}});
   };
   RangeSum sum;
-  for (int at = 0; at < 5000; ++at) add(sum, at, "202402", 1);
-  for (int at = 0; at < 5000; at += 2) add(sum, at, "202401", 2);
-  for (int at = 0; at < 5000; ++at) add(sum, at, "202403", 100);
+  for (int at = 0; at < 5000; ++at) add(sum, at, "02", 1);
+  for (int at = 0; at < 5000; at += 2) add(sum, at, "01", 2);
+  for (int at = 0; at < 5000; ++at) add(sum, at, "03", 100);
   EXPECT_EQ(sum.total(), (Balance{cents(7500), cents(12500), {}}));
   sum.Settle();
-  add(sum, 1, "202401", 30);
+  add(sum, 1, "01", 30);
   EXPECT_EQ(sum.total().opening, cents(7530));
 }
 

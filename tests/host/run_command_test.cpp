@@ -50,7 +50,8 @@ TEST(RunCommand, AnIncompleteReportIsOneMessageAndNoFile) {
       {kWindow + "--classify Ccosto=B..A", "", "Balance de Prueba: No hay nada que imprimir"},
       {kWindow + "--classify Ccosto=A..B --classify Tercero=T2..", "", "No hay nada que imprimir"},
       {kWindow,
-       "DROP INDEX SACLLAVE; DROP INDEX SACLLAVE1; DROP INDEX SACPERIODO; DROP INDEX SACTERCERO;"
+       "DROP INDEX SACLLAVE; DROP INDEX SACLLAVE1; DROP INDEX SACPERIODO; DROP INDEX SACTERCERO; DROP INDEX "
+       "SACRANGO;"
        " ALTER TABLE SAC DROP COLUMN CREDITOS",
        "no such column: SAC.CREDITOS"},
       {kWindow, "UPDATE SAC SET DEBITOS = 'diez'", "Valor no válido"},

@@ -214,8 +214,14 @@ TEST_F(Accumulated, AKeyWithoutARowInTheLastPeriodKeepsItsBalance) {
   };
   EXPECT_EQ(closing("4135"), *Amount::Parse("-1775.55"));
   EXPECT_EQ(closing("4"), *Amount::Parse("-1795.55"));
-  EXPECT_THAT(Body(kAccumulated + "--set GLO:NVL=3", "Cuenta|Saldos Cuentas|Ingresos"),
-              IsSupersetOf({"4135|Ventas|-1,775.55", "4210|Intereses|-20.00", "Total Ingresos ...|-1,795.55"}));
+  // Books made before SACRANGO hand each row's dimensions over apart.
+  for (const char* change : {"", "DROP INDEX SACRANGO"}) {
+    books.Execute(change);
+    EXPECT_THAT(
+        Body(kAccumulated + "--set GLO:NVL=3", "Cuenta|Saldos Cuentas|Ingresos"),
+        IsSupersetOf({"4135|Ventas|-1,775.55", "4210|Intereses|-20.00", "Total Ingresos ...|-1,795.55"}))
+        << change;
+  }
 }
 
 TEST_F(Accumulated, NegativeCostsCountAsZeroAndABackwardRangeIsEmpty) {

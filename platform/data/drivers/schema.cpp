@@ -55,8 +55,12 @@ void CreateTables(Transaction& books, const ColumnTypes& types) {
 }
 
 void CreateIndexes(Transaction& books, const ColumnTypes& types) {
+  const bool carries = types.carrying == ColumnTypes::Carrying::AllAfterKey;
   for (const Table* table : Tables()) {
-    for (const Key& key : table->keys) books.Execute(Sql::Trusted(CreateIndexStatement(*table, key, types)));
+    for (const Key& key : table->keys) {
+      if (carries || !key.only_where_carried)
+        books.Execute(Sql::Trusted(CreateIndexStatement(*table, key, types)));
+    }
   }
 }
 

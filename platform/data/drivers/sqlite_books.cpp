@@ -126,6 +126,12 @@ class Reader : public Database {
 
   std::string User() override { return SystemAccount(); }
 
+  bool HasIndex(std::string_view name) override {
+    double found = 0;
+    Query(Sql("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'index' AND name = ?", name))->Next({found});
+    return found > 0;
+  }
+
   bool Offer(const Aggregate& aggregate) override {
     for (const Aggregate& known : offered_) {
       if (known.name == aggregate.name) return true;

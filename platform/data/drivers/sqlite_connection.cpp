@@ -150,8 +150,11 @@ std::string UriOf(const std::string& name, Connection::Access access) {
 
 Statement::Statement(sqlite3_stmt* prepared) : handle_(prepared, sqlite3_finalize) {}
 
-void Statement::BindText(int parameter, std::string_view text) {
-  sqlite3_bind_text64(handle_.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+// A text bound by its length is one that SQLite takes to have no terminator, and copies for every row in which
+// a function reads it; one with no NUL of its own is bound up to its terminator instead.
+void Statement::BindText(int parameter, const std::string& text) {
+  const int length = text.find('\0') == text.npos ? -1 : static_cast<int>(text.size());
+  sqlite3_bind_text(handle_.get(), parameter, text.c_str(), length, SQLITE_STATIC);
 }
 
 void Statement::Bind(int parameter, Field field) {

@@ -20,7 +20,7 @@ class Statement {
   explicit Statement(sqlite3_stmt* prepared);
 
   /// Parameters count from 1. A text is not copied: it must stay as it is until Reset.
-  void BindText(int parameter, std::string_view text);
+  void BindText(int parameter, const std::string& text);
   void Bind(int parameter, Field field);
 
   bool Step();
