@@ -29,7 +29,7 @@ Balance SumBalances(const Sql& rows, Refusal refusal) {
 void RangeSum::Add(Key key, Period period, const Balance& balance) {
   KeyOpenings::Opening& opening = openings_.Find(key, period);
   const int order = opening.Compare(period);
-  if (order < 0) opening = {std::string(period.year), std::string(period.month), {}};
+  if (order < 0) opening = KeyOpenings::Opening::At(period);
   if (order <= 0) opening.amount += balance.opening;
   settled_ += {{}, balance.debits, balance.credits};
 }

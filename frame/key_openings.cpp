@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace talverin {
 namespace {
@@ -25,6 +26,10 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
 
 }  // namespace
 
+KeyOpenings::Opening KeyOpenings::Opening::At(Period period) {
+  return {std::string(period.year), std::string(period.month), {}};
+}
+
 int KeyOpenings::Opening::Compare(Period period) const {
   const int by_year = period.year.compare(year);
   return by_year != 0 ? by_year : period.month.compare(month);
@@ -40,7 +45,7 @@ KeyOpenings::Opening& KeyOpenings::Find(Key key, Period period) {
     Slot& slot = slots_[at];
     if (slot.entry == 0) {
       slot = {hash, static_cast<std::uint32_t>(entries_.size() + 1)};
-      return Add(hash, period);
+      return Add(period);
     }
     if (slot.hash == hash && IsJoined(entries_[slot.entry - 1])) return entries_[slot.entry - 1].opening;
   }
@@ -77,22 +82,22 @@ bool KeyOpenings::IsJoined(const Entry& entry) const {
   return true;
 }
 
-KeyOpenings::Opening& KeyOpenings::Add(Word hash, Period period) {
+KeyOpenings::Opening& KeyOpenings::Add(Period period) {
   const auto first_word = static_cast<std::uint32_t>(keys_.size());
   keys_.insert(keys_.end(), joined_.begin(), joined_.end());
-  entries_.push_back({hash,
-                      first_word,
-                      static_cast<std::uint32_t>(joined_letters_),
-                      {std::string(period.year), std::string(period.month), {}}});
+  entries_.push_back({first_word, static_cast<std::uint32_t>(joined_letters_), Opening::At(period)});
   return entries_.back().opening;
 }
 
+// The slots hold each key's hash, so that they move to the larger block without hashing any key again.
 void KeyOpenings::Grow() {
-  slots_.assign(std::max<std::size_t>(16, 2 * slots_.size()), {});
-  for (std::size_t place = 0; place < entries_.size(); ++place) {
-    std::size_t at = FirstSlot(entries_[place].hash);
+  const std::vector<Slot> taken =
+      std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, 2 * slots_.size())));
+  for (const Slot& slot : taken) {
+    if (slot.entry == 0) continue;
+    std::size_t at = FirstSlot(slot.hash);
     while (slots_[at].entry != 0) at = NextSlot(at);
-    slots_[at] = {entries_[place].hash, static_cast<std::uint32_t>(place + 1)};
+    slots_[at] = slot;
   }
 }
 

@@ -25,6 +25,9 @@ class KeyOpenings {
   };
 
   struct Opening {
+    /// Nothing yet, at `period`.
+    static Opening At(Period period);
+
     /// Below zero where `period` comes before the opening's own, zero where it is the same.
     int Compare(Period period) const;
 
@@ -44,7 +47,6 @@ class KeyOpenings {
   using Word = std::uint64_t;
 
   struct Entry {
-    Word hash;
     std::uint32_t first_word, letters;  ///< Where the key's words lie among `keys_`, and how many letters.
     Opening opening;
   };
@@ -56,7 +58,7 @@ class KeyOpenings {
 
   void Join(Key key);
   bool IsJoined(const Entry& entry) const;
-  Opening& Add(Word hash, Period period);
+  Opening& Add(Period period);
   void Grow();
   std::size_t FirstSlot(Word hash) const;
   std::size_t NextSlot(std::size_t at) const;
